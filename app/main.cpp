@@ -1,0 +1,3 @@
+#include "app/Quorin.h"
+
+int main(int argc, char** argv) { return RunQuorin(argc, argv); }

@@ -1,0 +1,72 @@
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/filesystem.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace fs = boost::filesystem;
+
+CommandResult RunQuorin(const std::string& arguments, const std::string& workingDirectory, const std::string& input)
+{
+    const std::string inputFile = fs::absolute(fs::unique_path("quorin-stdin-%%%%%%%%")).string();
+    WriteFile(inputFile, input);
+    const std::string command = "cd '" + workingDirectory + "' && '" + QUORIN_BINARY + "' " + arguments + " < '" +
+                                inputFile + "' 2>&1";
+    CommandResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return result;
+    char buffer[4096];
+    std::size_t got = 0;
+    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, got);
+    const int status = pclose(pipe);
+    result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    fs::remove(inputFile);
+    return result;
+}
+
+TempDir::TempDir(const std::string& name)
+{
+    const fs::path path = fs::absolute(fs::unique_path("tmp-" + name + "-%%%%%%%%"));
+    fs::create_directories(path);
+    path_ = path.string();
+}
+
+TempDir::~TempDir()
+{
+    boost::system::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+void WriteFile(const std::string& path, const std::string& content)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << content;
+}
+
+std::string TestData(const std::string& relativePath) { return std::string(QUORIN_TEST_DATA) + "/" + relativePath; }
+
+void ExpectMatchesGolden(const std::string& actual, const std::string& relativePath)
+{
+    const std::string path = TestData(relativePath);
+    const char* update = std::getenv("QUORIN_UPDATE_GOLDEN");
+    if (update != nullptr && std::string(update) == "1") {
+        WriteFile(path, actual);
+        return;
+    }
+    ASSERT_TRUE(fs::exists(path)) << "missing golden file " << path;
+    EXPECT_EQ(ReadFile(path), actual) << "differs from golden file " << path;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Shared helpers of the test suites: running the built program as a user
+// would, temporary directories and golden files.
+
+#include <string>
+
+struct CommandResult {
+    std::string output;  // standard output and standard error, interleaved
+    int exitStatus = -1;
+};
+
+// Runs `arguments` (shell words, already quoted) with the quorin binary in
+// `workingDirectory`, feeding `input` to its standard input.
+CommandResult RunQuorin(const std::string& arguments, const std::string& workingDirectory = ".",
+                        const std::string& input = "");
+
+// A fresh empty directory below the test's working directory (unique, so
+// tests may run in parallel), removed when the object goes.
+class TempDir {
+public:
+    explicit TempDir(const std::string& name);
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& Path() const { return path_; }
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& content);
+// Path of a fixture below tests/data.
+std::string TestData(const std::string& relativePath);
+// Compares `actual` with the golden file tests/data/<relativePath>. With
+// QUORIN_UPDATE_GOLDEN=1 in the environment the golden file is rewritten.
+void ExpectMatchesGolden(const std::string& actual, const std::string& relativePath);

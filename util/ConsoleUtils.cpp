@@ -1,0 +1,177 @@
+#include "util/ConsoleUtils.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <stdexcept>
+
+bool InteractiveRun = false;
+
+namespace {
+
+std::locale EnvironmentLocale()
+{
+    try {
+        return std::locale("");
+    } catch (const std::runtime_error&) {
+        return std::locale::classic();
+    }
+}
+
+[[noreturn]] void EndProcess()
+{
+    std::cout.flush();
+    std::exit(AbortExitStatus);
+}
+
+void WriteBoxLine(std::ostream& out, const std::string& text)
+{
+    out << "*     " << text << "     *\n";
+}
+
+void WriteBoxBlankLine(std::ostream& out, std::size_t width)
+{
+    out << '*' << std::string(width + 10, ' ') << "*\n";
+}
+
+std::string ProgramName(const char* argv0)
+{
+    const std::string name = argv0 != nullptr ? argv0 : "";
+    const std::size_t slash = name.rfind('\\');
+    return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+[[noreturn]] void UsageError(const char* argv0, const std::string& exampleName)
+{
+    std::cout << "\nERROR: invalid command line syntax.\n\n"
+              << "Proper usage is: " << ProgramName(argv0) << " \"parameter_file_name\"\n\n"
+              << "where \"parameter_file_name\" specifies name of the file with\n"
+              << "specified parameters (please, see " << exampleName << " for example).\n\n";
+    EndProcess();
+}
+
+std::string DuplicatePatternText(const std::string& name)
+{
+    return "\n*****     WARNING: duplicate pattern with name: " + name + " (ignoring second definition)\n";
+}
+
+std::string AmbiguousPatternText(const std::string& name)
+{
+    return "\n*****     ERROR: ambiguous pattern: " + name + " (two different definitions with the same name)\n";
+}
+
+std::string EqualPatternText(const std::string& pattern, const std::string& keptName, const std::string& newName)
+{
+    return "\n*****     WARNING: pattern: " + pattern + " with name: " + newName + " already exists with name: " +
+           keptName + " (ignoring second definition)\n";
+}
+
+}  // namespace
+
+const std::locale& LOC()
+{
+    static const std::locale environment = EnvironmentLocale();
+    return environment;
+}
+
+void ProgramTitle(std::ostream& out, const std::string& nameText, const std::string& titleLine)
+{
+    const std::size_t width = std::max(nameText.size(), titleLine.size());
+    const std::string stars(width + 12, '*');
+    out << "\n\n" << stars << '\n';
+    WriteBoxBlankLine(out, width);
+    WriteBoxLine(out, nameText);
+    WriteBoxBlankLine(out, width);
+    WriteBoxLine(out, titleLine);
+    WriteBoxBlankLine(out, width);
+    out << stars << '\n';
+    out << "\n\nDeveloped by:\n"
+        << "   The Quorin developers\n"
+        << "   In-silico PCR and terminal restriction fragment prediction\n"
+        << "\n\n";
+    out << stars << "\n\n";
+}
+
+void ObtainParameterFileName(int argc, const char* const* argv, std::string& fileName,
+                             const std::string& exampleName)
+{
+    if (argc == 1) {
+        InteractiveRun = true;
+        std::cout << "\nEnter name of the parameters file: " << std::flush;
+        fileName.clear();
+        std::cin >> fileName;
+        std::cout << "\n\n";
+        return;
+    }
+    if (argc == 2) {
+        InteractiveRun = false;
+        fileName = argv[1];
+        return;
+    }
+    UsageError(argc > 0 ? argv[0] : nullptr, exampleName);
+}
+
+void Abort(const std::string& message)
+{
+    std::cout << '\n' << message << AbortTrailer;
+    EndProcess();
+}
+
+void Abort(std::ostream& stream, const std::string& message)
+{
+    std::cout << '\n' << message;
+    stream << '\n' << message;
+    Abort(stream);
+}
+
+void Abort(std::ostream& stream)
+{
+    std::cout << AbortTrailer;
+    stream << AbortTrailer;
+    stream.flush();
+    EndProcess();
+}
+
+void FileNotOpenAbort(const std::string& fileName) { Abort("ERROR: File \"" + fileName + "\" could not be opened."); }
+
+void ErrorInFileOrNotOpenAbort(std::ostream& stream, const std::string& fileName)
+{
+    const std::string text = "\nERROR: File \"" + fileName + "\" could not be opened\nor errors discoverd in file contents.";
+    std::cout << text;
+    stream << text;
+    Abort(stream);
+}
+
+void ConsoleMessage_DuplicatePattern(std::ostream& stream, const std::string& name)
+{
+    stream << DuplicatePatternText(name);
+}
+
+void ConsoleMessage_DuplicatePattern(const std::string& name) { ConsoleMessage_DuplicatePattern(std::cout, name); }
+
+void ConsoleMessage_AmbiguousPattern(std::ostream& stream, const std::string& name)
+{
+    stream << AmbiguousPatternText(name);
+}
+
+void ConsoleMessage_AmbiguousPattern(const std::string& name) { ConsoleMessage_AmbiguousPattern(std::cout, name); }
+
+void ConsoleMessage_EqualPattern(std::ostream& stream, const std::string& pattern, const std::string& keptName,
+                                 const std::string& newName)
+{
+    stream << EqualPatternText(pattern, keptName, newName);
+}
+
+void ConsoleMessage_EqualPattern(const std::string& pattern, const std::string& keptName, const std::string& newName)
+{
+    ConsoleMessage_EqualPattern(std::cout, pattern, keptName, newName);
+}
+
+void WaitAnyKeyWithMessage()
+{
+    if (InteractiveRun) std::cout << "Press any key to continue...\n";
+}
+
+void WaitAnyKey() {}
+
+void WaitAnyKeyExit() { EndProcess(); }

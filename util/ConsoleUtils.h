@@ -1,0 +1,49 @@
+#pragma once
+// Everything the program says on the console outside the reports: the
+// title box, the parameter-file prompt, the orderly aborts and the
+// dictionary warnings. Console output is never copied to the transcript
+// automatically; the forms that take a stream write there too.
+
+#include <locale>
+#include <ostream>
+#include <string>
+
+// True when the parameter file name was asked for at the prompt.
+extern bool InteractiveRun;
+
+// The environment's locale (the locale of the empty name), made on first
+// use; the classic locale when the environment names one that does not exist.
+const std::locale& LOC();
+
+constexpr const char* AbortTrailer = "\n\nProgram execution is aborted.\n\n";
+// Exit status of every orderly stop: scripts must see the failure.
+constexpr int AbortExitStatus = 1;
+
+void ProgramTitle(std::ostream& out, const std::string& nameText, const std::string& titleLine);
+
+// argc 1: asks for the name on standard input (InteractiveRun = true);
+// argc 2: takes argv[1]; otherwise prints the usage text and ends.
+void ObtainParameterFileName(int argc, const char* const* argv, std::string& fileName,
+                             const std::string& exampleName);
+
+[[noreturn]] void Abort(const std::string& message);
+[[noreturn]] void Abort(std::ostream& stream, const std::string& message);
+[[noreturn]] void Abort(std::ostream& stream);
+[[noreturn]] void FileNotOpenAbort(const std::string& fileName);
+[[noreturn]] void ErrorInFileOrNotOpenAbort(std::ostream& stream, const std::string& fileName);
+
+// Dictionary warnings: the stream form writes only to that stream, the
+// other only to the console.
+void ConsoleMessage_DuplicatePattern(std::ostream& stream, const std::string& name);
+void ConsoleMessage_DuplicatePattern(const std::string& name);
+void ConsoleMessage_AmbiguousPattern(std::ostream& stream, const std::string& name);
+void ConsoleMessage_AmbiguousPattern(const std::string& name);
+void ConsoleMessage_EqualPattern(std::ostream& stream, const std::string& pattern, const std::string& keptName,
+                                 const std::string& newName);
+void ConsoleMessage_EqualPattern(const std::string& pattern, const std::string& keptName, const std::string& newName);
+
+// Batch runs never wait: these only say so in an interactive run.
+void WaitAnyKeyWithMessage();
+void WaitAnyKey();
+// Ends the process after a parameter-file error has been printed.
+[[noreturn]] void WaitAnyKeyExit();

@@ -1,0 +1,65 @@
+#include "util/FileName.h"
+
+#include "util/ConsoleUtils.h"
+
+#include <boost/filesystem.hpp>
+#include <boost/system/error_code.hpp>
+
+namespace fs = boost::filesystem;
+
+namespace {
+
+std::string JoinPath(const std::string& directory, const std::string& fileName)
+{
+    if (directory.empty()) return fileName;
+    return (fs::path(directory) / fs::path(fileName)).string();
+}
+
+void OpenOutput(std::ofstream& out, const std::string& directory, const std::string& fileName, bool useLocale,
+                std::ios_base::openmode mode)
+{
+    if (fileName.empty()) return;
+    out.open(JoinPath(directory, fileName), mode);
+    if (!out.is_open()) FileNotOpenAbort(fileName);
+    if (useLocale) out.imbue(LOC());
+}
+
+}  // namespace
+
+void OpenFileTrunc(std::ofstream& out, const std::string& directory, const std::string& fileName, bool useLocale)
+{
+    OpenOutput(out, directory, fileName, useLocale, std::ios_base::out | std::ios_base::trunc);
+}
+
+void OpenFile(std::ofstream& out, const std::string& directory, const std::string& fileName, bool useLocale)
+{
+    OpenOutput(out, directory, fileName, useLocale, std::ios_base::out | std::ios_base::app);
+}
+
+void CreateDirectory(const std::string& name)
+{
+    if (name.empty()) return;
+    boost::system::error_code error;
+    fs::create_directory(fs::path(name), error);
+    if (error) Abort("FileSystem ERROR: output directory cannot be created.");
+}
+
+void ExtractFromFileName(const std::string& fileName, std::string& base, std::string& extension)
+{
+    constexpr std::size_t MaxExtensionLength = 256;
+    base = fileName;
+    extension.clear();
+    const std::size_t dot = fileName.rfind('.');
+    if (dot == std::string::npos) return;
+    extension = fileName.substr(dot, MaxExtensionLength);
+    base.erase(dot, extension.size());
+}
+
+void BuildFileName(std::string& result, const std::string& base, const std::string& partOne,
+                   const std::string& partTwo, const std::string& extension)
+{
+    result = base;
+    if (!partOne.empty()) result += "_" + partOne;
+    if (!partTwo.empty()) result += "_" + partTwo;
+    result += extension;
+}

@@ -1,0 +1,83 @@
+#include "util/TxtUtils.h"
+
+#include <array>
+#include <cctype>
+
+namespace {
+
+constexpr std::array<const char*, 12> MonthNames = {"01Jan", "02Feb", "03Mar", "04Apr", "05May", "06Jun",
+                                                    "07Jul", "08Aug", "09Sep", "10Oct", "11Nov", "12Dec"};
+
+void AppendTwoDigits(std::string& text, int value)
+{
+    if (value < 10) text += '0';
+    text += std::to_string(value);
+}
+
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+}  // namespace
+
+void AppendCurrentDateTime(std::string& text) { AppendDateTime(text, std::time(nullptr)); }
+
+void AppendDateTime(std::string& text, std::time_t when)
+{
+    std::tm utc{};
+    gmtime_r(&when, &utc);
+    text += "UTC_";
+    text += std::to_string(utc.tm_year + 1900);
+    text += '_';
+    text += MonthNames[static_cast<std::size_t>(utc.tm_mon)];
+    text += '_';
+    AppendTwoDigits(text, utc.tm_mday);
+    text += "_Time_";
+    AppendTwoDigits(text, utc.tm_hour);
+    text += '_';
+    AppendTwoDigits(text, utc.tm_min);
+    text += '_';
+    AppendTwoDigits(text, utc.tm_sec);
+}
+
+void RemoveTrailing_CR_NL(char* text)
+{
+    if (text == nullptr || *text == '\0') return;
+    char* last = text;
+    while (last[1] != '\0') ++last;
+    if (IsLineEnd(*last)) *last = '\0';
+}
+
+void RemoveTrailing_CR_NL(std::string& text)
+{
+    if (!text.empty() && IsLineEnd(text.back())) text.pop_back();
+}
+
+void CharArrayToUpper(char* text)
+{
+    for (; text != nullptr && *text != '\0'; ++text)
+        *text = static_cast<char>(std::toupper(static_cast<unsigned char>(*text)));
+}
+
+void CharArrayToUpper(std::string& text)
+{
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
+
+bool CheckYes(std::string_view text)
+{
+    return text == "Y" || text == "T" || text == "YES" || text == "TRUE";
+}
+
+bool CheckNo(std::string_view text)
+{
+    return text == "N" || text == "F" || text == "NO" || text == "FALSE";
+}
+
+bool CheckAllZeros(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of('0') == std::string_view::npos;
+}
+
+bool CheckAllZerosDouble(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of("0.,") == std::string_view::npos;
+}

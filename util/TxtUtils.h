@@ -1,0 +1,27 @@
+#pragma once
+// Small text routines of the parameter engine and the UTC time stamp of
+// results directories.
+
+#include <ctime>
+#include <string>
+#include <string_view>
+
+// Appends the current UTC time as UTC_2009_04Apr_30_Time_09_05_07.
+void AppendCurrentDateTime(std::string& text);
+// The same stamp for a given calendar time (seconds since the epoch).
+void AppendDateTime(std::string& text, std::time_t when);
+
+// Removes one trailing carriage return or line feed, if present.
+void RemoveTrailing_CR_NL(char* text);
+void RemoveTrailing_CR_NL(std::string& text);
+
+// Upper-cases a NUL-terminated text in place (only a..z change).
+void CharArrayToUpper(char* text);
+void CharArrayToUpper(std::string& text);
+
+// Exact, case-sensitive: "Y", "T", "YES", "TRUE" / "N", "F", "NO", "FALSE".
+bool CheckYes(std::string_view text);
+bool CheckNo(std::string_view text);
+// Non-empty and only '0' / only '0', '.' and ','.
+bool CheckAllZeros(std::string_view text);
+bool CheckAllZerosDouble(std::string_view text);
