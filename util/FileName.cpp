@@ -44,6 +44,14 @@ void CreateDirectory(const std::string& name)
     if (error) Abort("FileSystem ERROR: output directory cannot be created.");
 }
 
+bool CopyFileIntoDirectory(const std::string& source, const std::string& directory)
+{
+    boost::system::error_code error;
+    const fs::path destination = fs::path(directory) / fs::path(source).filename();
+    fs::copy_file(fs::path(source), destination, error);
+    return !error;
+}
+
 void ExtractFromFileName(const std::string& fileName, std::string& base, std::string& extension)
 {
     constexpr std::size_t MaxExtensionLength = 256;

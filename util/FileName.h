@@ -17,6 +17,11 @@ void OpenFile(std::ofstream& out, const std::string& directory, const std::strin
 // filesystem error ends the process with an abort.
 void CreateDirectory(const std::string& name);
 
+// Copies the file `source` into `directory` under its bare file name (the
+// directory part of `source` is dropped). False when the copy fails, among
+// other causes because the destination already exists: nothing is overwritten.
+bool CopyFileIntoDirectory(const std::string& source, const std::string& directory);
+
 // Splits at the last '.': "a.b.fas" gives base "a.b" and extension ".fas".
 void ExtractFromFileName(const std::string& fileName, std::string& base, std::string& extension);
 // base + "_" + partOne + "_" + partTwo + extension, empty parts left out.
