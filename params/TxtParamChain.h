@@ -1,0 +1,67 @@
+#pragma once
+// The registered parameters in registration order: every lookup, count
+// and listing follows that order. The chain owns its records, never the
+// bound variables or the dictionaries.
+
+#include "params/TxtParam.h"
+
+#include <cstdint>
+#include <deque>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+class TxtParamChain {
+public:
+    // Each form stores the default into the variable (lists are emptied),
+    // appends a record still at its default and throws TxtParamDuplicate
+    // (carrying the registered parameter) when the name is taken.
+    // `dict` (may be null) must outlive every read and write of the chain.
+    void AddParam(const std::string& name, const std::string& categoryName, std::int32_t category,
+                  std::int32_t defaultValue, std::int32_t& variable, bool required, const TxtParamDict* dict);
+    void AddParam(const std::string& name, const std::string& categoryName, std::int32_t category, bool defaultValue,
+                  bool& variable, bool required, const TxtParamDict* dict);
+    void AddParam(const std::string& name, const std::string& categoryName, std::int32_t category,
+                  double defaultValue, double& variable, bool required, const TxtParamDict* dict);
+    void AddParam(const std::string& name, const std::string& categoryName, std::int32_t category, char defaultValue,
+                  char& variable, bool required, const TxtParamDict* dict);
+    void AddParam(const std::string& name, const std::string& categoryName, std::int32_t category,
+                  const std::string& defaultValue, std::string& variable, bool required);
+    void AddParam(const std::string& name, const std::string& categoryName, std::int32_t category,
+                  std::vector<std::int32_t>& variable, bool required, const TxtParamDict* dict);
+    void AddParam(const std::string& name, const std::string& categoryName, std::int32_t category,
+                  std::vector<double>& variable, bool required, const TxtParamDict* dict);
+    // The reader never consults `dict` for a string list.
+    void AddParam(const std::string& name, const std::string& categoryName, std::int32_t category,
+                  std::vector<std::string>& variable, bool required, const TxtParamDict* dict);
+
+    // Exact, case-sensitive name; null when not registered.
+    TxtParam* FindParam(const std::string& name);
+    const TxtParam* FindParam(const std::string& name) const;
+    int CountDefaults() const;
+    int CountNonDefaults() const;
+    int CountRequiredNonSet() const;
+    // Smallest category greater than `category`; 2147483647 when none.
+    std::int32_t FindFirstCategoryGreaterThan(std::int32_t category) const;
+    // Category name of the first parameter of `category`; null when none.
+    const char* FindCategoryName(std::int32_t category) const;
+
+    // Reads a parameter file. The first error ends reading with one of the
+    // TxtParamExcept family; the variables keep what was assigned before.
+    void ReadFromFile(const std::string& fileName);
+    void ReadFromStream(std::istream& in);
+
+    // Grouped listing: parameters set by the user, defaults, required ones not set.
+    void WriteToStream(std::ostream& out) const;
+    // Listing by category, categories in ascending number.
+    void WriteComprehensiveToStream(std::ostream& out) const;
+
+private:
+    void Append(const std::string& name, const std::string& categoryName, std::int32_t category,
+                TxtParamTarget target, bool required, const TxtParamDict* dict);
+    void ReadLine(const std::string& line);
+
+    // A deque keeps every record at its address as the chain grows:
+    // exceptions point at records.
+    std::deque<TxtParam> params_;
+};
