@@ -1,0 +1,156 @@
+#include "patterns/NucDictionary.h"
+
+#include "patterns/PatternChars.h"
+#include "util/ConsoleUtils.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+// Only this many characters of a line, counted from its first non-blank
+// one, take part in name and pattern; a name can therefore have at most
+// one character less.
+constexpr std::size_t ExaminedLength = 255;
+
+bool IsLineSpace(int c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
+
+bool IsNameChar(char c)
+{
+    const unsigned char u = static_cast<unsigned char>(c);
+    return u >= 33 && u <= 127;
+}
+
+// Skips white space, line breaks included. False on a hard read error.
+bool SkipSpace(std::istream& in)
+{
+    while (IsLineSpace(in.peek())) in.get();
+    return !in.bad();
+}
+
+// The rest of the physical line without its line break and one trailing
+// carriage return. The line is read whole, however long: stopping short
+// would make the remainder look like the next line.
+bool ReadLine(std::istream& in, std::string& line)
+{
+    std::getline(in, line);
+    if (in.bad()) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+}
+
+// Splits an examined line into name and pattern; false for an invalid line.
+bool SplitLine(std::string_view text, std::string& name, std::string& pattern)
+{
+    std::size_t pos = 0;
+    while (pos < text.size() && IsNameChar(text[pos])) ++pos;
+    if (pos == 0 || pos == text.size() || !IsBlankOrTab(text[pos])) return false;
+    name.assign(text.substr(0, pos));
+    while (pos < text.size() && IsBlankOrTab(text[pos])) ++pos;
+    if (pos < text.size() && text[pos] == '"') {
+        const std::size_t close = text.find('"', pos + 1);
+        pattern.assign(text.substr(pos + 1, close == std::string_view::npos ? std::string_view::npos : close - pos - 1));
+        return true;
+    }
+    std::size_t end = pos;
+    while (end < text.size() && !IsBlankOrTab(text[end])) ++end;
+    pattern.assign(text.substr(pos, end - pos));
+    return true;
+}
+
+}  // namespace
+
+bool UppercaseStringsCmp::operator()(std::string_view a, std::string_view b) const
+{
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const auto ca = static_cast<signed char>(AsciiUpper(a[i]));
+        const auto cb = static_cast<signed char>(AsciiUpper(b[i]));
+        if (ca != cb) return ca < cb;
+    }
+    return a.size() < b.size();
+}
+
+bool CaseInsensitiveStringCompare(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
+    return true;
+}
+
+bool NucDictionary::Read(const std::string& fileName, std::ostream& messages)
+{
+    std::ifstream in(fileName);
+    if (!in.is_open()) return false;
+    return Read(in, messages);
+}
+
+bool NucDictionary::Read(const std::string& fileName) { return Read(fileName, std::cout); }
+
+bool NucDictionary::Read(std::istream& in) { return Read(in, std::cout); }
+
+bool NucDictionary::Read(std::istream& in, std::ostream& messages)
+{
+    if (in.bad() || (in.fail() && !in.eof())) return false;
+    bool result = true;
+    std::string line;
+    while (true) {
+        if (!SkipSpace(in)) return false;
+        if (in.peek() == std::char_traits<char>::eof()) return !in.bad() && result;
+        if (!ReadLine(in, line)) return false;
+        const LineOutcome outcome = TakeLine(line, messages);
+        if (outcome == LineOutcome::Ambiguous) return false;
+        if (outcome == LineOutcome::Invalid) result = false;
+    }
+}
+
+NucDictionary::LineOutcome NucDictionary::TakeLine(const std::string& line, std::ostream& messages)
+{
+    if (line.front() == ';') return LineOutcome::Taken;
+    std::string name;
+    std::string pattern;
+    const std::string_view examined = std::string_view(line).substr(0, ExaminedLength);
+    if (!SplitLine(examined, name, pattern)) return LineOutcome::Invalid;
+    return TakeEntry(name, pattern, messages);
+}
+
+NucDictionary::LineOutcome NucDictionary::TakeEntry(const std::string& name, const std::string& pattern,
+                                                    std::ostream& messages)
+{
+    const auto existing = entries_.find(name);
+    if (existing != entries_.end()) {
+        if (!CaseInsensitiveStringCompare(existing->second, pattern)) {
+            ConsoleMessage_AmbiguousPattern(messages, name);
+            return LineOutcome::Ambiguous;
+        }
+        ConsoleMessage_DuplicatePattern(messages, name);
+        return LineOutcome::Taken;
+    }
+    if (const std::string* keptName = GetName(pattern)) {
+        duplicates_.Add(*keptName, name);
+        ConsoleMessage_EqualPattern(messages, pattern, *keptName, name);
+        return LineOutcome::Taken;
+    }
+    entries_.emplace(name, pattern);
+    return LineOutcome::Taken;
+}
+
+const std::string* NucDictionary::GetPattern(std::string_view name) const
+{
+    const auto found = entries_.find(name);
+    return found == entries_.end() ? nullptr : &found->second;
+}
+
+const std::string* NucDictionary::GetName(std::string_view pattern) const
+{
+    for (const auto& entry : entries_)
+        if (CaseInsensitiveStringCompare(entry.second, pattern)) return &entry.first;
+    return nullptr;
+}
