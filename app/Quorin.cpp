@@ -1,12 +1,9 @@
 #include "app/Quorin.h"
 
-#include "util/ConsoleUtils.h"
-
-#include <string>
+#include "app/Quorin_params.h"
 
 int RunQuorin(int argc, const char* const* argv)
 {
-    std::string parameterFileName;
-    ObtainParameterFileName(argc, argv, parameterFileName, "Quorin_params.txt");
+    ProcessParams(argc, argv);
     return 0;
 }

@@ -1,0 +1,84 @@
+#pragma once
+// The run parameters and the run's output streams: process-wide, written
+// only by the run set-up (ProcessParams), read-only afterwards. Each
+// parameter is bound to the global named after it; comments give the name
+// in the parameter file where it differs.
+
+#include "nucleotide/PrimerEnzymeParameters.h"
+#include "params/TxtParamChain.h"
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+// Every run parameter, in the order of both parameter listings.
+extern TxtParamChain EnzParams;
+// The parameter file name as given on the command line or at the prompt.
+extern std::string Parameters_FileName;
+
+// Input sequences
+extern std::vector<std::string> DNA_FileNames;  // DNA_File_Names
+extern std::int32_t Max_DNA_Degeneration;       // 1..4
+
+// Primer discovery
+extern std::vector<std::string> Forward_Primer_Dictionary;
+extern std::vector<std::string> Reverse_Primer_Dictionary;
+extern std::vector<std::string> ASCII_ForwardPrimers;  // Forward_Primers
+extern std::vector<std::string> ASCII_ReversePrimers;  // Reverse_Primers
+extern std::int32_t Max_Primer_Degeneration;           // 1..4
+extern bool Strict_Primer_Match;
+extern bool Primer_Matches_Aligned_Sites_Only;
+extern std::int32_t Max_Degeneration_Between_Primers;  // -1: no limit
+extern bool Revert_DNA_When_No_Match;
+
+// Enzyme discovery
+extern std::vector<std::string> Enzyme_Dictionary;
+extern std::vector<std::string> ASCII_Enzymes;  // Enzymes
+extern std::int32_t Max_Enzyme_Degeneration;    // 1..4
+extern bool Strict_Enzyme_Match;
+extern bool Enzyme_Matches_Aligned_Sites_Only;
+extern std::int32_t Max_Fragment_Degeneration;  // -1: no limit
+
+// Matching settings, bound field by field: Primer_Mismatches,
+// Primer_Levenshtein, Primer_Insertion_Cost, Primer_Deletion_Cost,
+// Primer_Wrong_Code_Cost, Primer_Look_Ahead, Enzyme_Mismatches,
+// Enzyme_Look_Ahead, Treat_No_Enzyme_As_Full_Hit.
+extern PrimerEnzymeParameters GlobalPrimerEnzymeParams;
+
+// Output files
+extern std::string OutputDirectoryRoot;  // Output_Directory_Root; after set-up, the results directory
+extern bool OutputDirectoryAppendDate;   // Output_Directory_Append_Date
+extern std::string Primer_Output_File_Name;
+extern std::string Forward_Output_File_Name;
+extern std::string Forward_Alt_Output_File_Name;
+extern std::string Reverse_Output_File_Name;
+extern std::string Reverse_Alt_Output_File_Name;
+extern std::string Forward_Enzyme_Fragments_File_Name;
+extern std::string Reverse_Enzyme_Fragments_File_Name;
+extern bool TableHeader;                                // Table_Header
+extern std::int32_t Number_of_Best_Primer_Histograms;  // 0: all, -1: none
+extern std::int32_t Minimal_Primer_Histogram_Entries;  // 0: no minimum
+extern std::int32_t Number_of_Best_Results;            // 0: all
+extern std::int32_t Number_of_Best_Histograms;         // 0: all, -1: none
+extern std::int32_t Minimal_Histogram_Entries;         // 0: no minimum
+extern std::string Rejected_No_Primers;
+extern std::string Rejected_No_Enzymes;
+extern std::string Accepted_File_Name;
+extern bool Accepted_Requires_Enzyme_Match;
+extern bool GroupAcceptedIntoFiles;  // Group_Accepted_Into_Files
+extern bool Drop_Blanks_From_Rejected;
+extern bool Drop_Blanks_From_Accepted;
+extern bool UseLocaleSettings;  // Use_Locale_Settings
+
+// Subdirectories of the results directory for sequence outputs; empty
+// unless created.
+extern std::string AcceptedDirectoryRoot;
+extern std::string RejectedDirectoryRoot;
+
+// The console transcript (log_of_analysis/screen_output.txt).
+extern std::ofstream ScreenStream;
+// Sequence outputs; a stream whose file name is empty stays closed.
+extern std::ofstream AcceptedStream;
+extern std::ofstream Rejected_No_Primers_Stream;
+extern std::ofstream Rejected_No_Enzymes_Stream;

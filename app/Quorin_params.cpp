@@ -1,0 +1,80 @@
+#include "app/Quorin_params.h"
+
+#include "app/Quorin_globals.h"
+#include "app/Quorin_log.h"
+#include "params/TxtParamExcept.h"
+#include "util/ConsoleUtils.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace {
+
+constexpr const char* SetupSeparator = "\n-------------------------------------------------\n";
+
+// Nothing is written yet when the file is wrong: no results directory.
+void ReadParameterFile()
+{
+    try {
+        EnzParams.ReadFromFile(Parameters_FileName);
+    } catch (const TxtParamExcept& error) {
+        error.Print(std::cout);
+        WaitAnyKeyExit();
+    }
+}
+
+void CheckRequiredParameters()
+{
+    if (EnzParams.CountRequiredNonSet() == 0) return;
+    EnzParams.WriteToStream(std::cout);
+    std::cout << '\n';
+    Abort("ERROR: At least one REQUIRED parameter is not set.");
+}
+
+void RaiseTo(std::int32_t& value, std::int32_t lowest) { value = std::max(value, lowest); }
+
+void KeepDegeneration(std::int32_t& value) { value = std::clamp(value, 1, 4); }
+
+// Out-of-range values are corrected silently; the listings show the result.
+void NormaliseParameters()
+{
+    KeepDegeneration(Max_DNA_Degeneration);
+    KeepDegeneration(Max_Primer_Degeneration);
+    RaiseTo(Max_Degeneration_Between_Primers, -1);
+    RaiseTo(Number_of_Best_Primer_Histograms, -1);
+    RaiseTo(Minimal_Primer_Histogram_Entries, 0);
+    RaiseTo(Max_Fragment_Degeneration, -1);
+    RaiseTo(Number_of_Best_Results, 0);
+    RaiseTo(Number_of_Best_Histograms, -1);
+    RaiseTo(Minimal_Histogram_Entries, 0);
+    KeepDegeneration(Max_Enzyme_Degeneration);
+}
+
+// Grouped amplicon files are named after the accepted file.
+void CheckAcceptedGrouping()
+{
+    if (GroupAcceptedIntoFiles && Accepted_File_Name.empty())
+        Abort("ERROR: Accepted_File_Name not set but Group_Accepted_Into_Files is true");
+}
+
+}  // namespace
+
+void ProcessParams(int argc, const char* const* argv)
+{
+    RegisterRunParameters(EnzParams);
+    ObtainParameterFileName(argc, argv, Parameters_FileName, "Quorin_params.txt");
+    ReadParameterFile();
+    CheckRequiredParameters();
+    NormaliseParameters();
+    CheckAcceptedGrouping();
+    const std::string logDirectory = CreateResultsDirectoryAndLog();
+    DefinePrimersAndEnzymes(logDirectory);
+    std::cout << SetupSeparator;
+    ScreenStream << SetupSeparator;
+}
+
+// ---------------------------------------------------------------------------
+// Primers and enzymes (dictionaries, ForwardPrimers, ReversePrimers,
+// Enzymes, "No ... specified" aborts and duplicates reports): to be written.
+// ---------------------------------------------------------------------------
+void DefinePrimersAndEnzymes(const std::string& /*logDirectory*/) {}
