@@ -1,0 +1,159 @@
+#include "RunFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/filesystem.hpp>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = boost::filesystem;
+
+constexpr const char* Aborted = "\n\nProgram execution is aborted.\n\n";
+
+// The results directory of a dated run: `prefix` followed by a time stamp.
+std::string DatedDirectory(const TempDir& dir, const std::string& prefix)
+{
+    const std::regex name(prefix + StampPattern);
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir.Path()))
+        if (std::regex_match(entry.path().filename().string(), name)) return entry.path().string();
+    ADD_FAILURE() << "no results directory " << prefix << "<stamp>";
+    return dir.Path();
+}
+
+// Both listings after normalisation: clamped degeneracies, NO/ALL/NONE,
+// a list on two lines, CR LF line ends.
+TEST(ProcessParams, RepresentativeFileListsNormalisedValues)
+{
+    TempDir dir("representative");
+    CopyInputs(dir);
+    fs::copy_file(TestData("app/representative_params.txt"), dir.File("params.txt"));
+    const CommandResult run = RunQuorin("params.txt", dir.Path());
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    const std::string log = DatedDirectory(dir, "results_") + "/log_of_analysis/";
+    // The listings show the results directory's final, dated name.
+    ExpectMatchesGolden(MaskStamps(ReadFile(log + "effective_params_2.txt")),
+                        "app/representative_effective_params_2.txt");
+    ExpectMatchesGolden(MaskStamps(ReadFile(log + "effective_params_1.txt")),
+                        "app/representative_effective_params_1.txt");
+    EXPECT_EQ(ReadFile(log + "params.txt"), ReadFile(TestData("app/representative_params.txt")));
+}
+
+// Every parameter of the table at its default, by category.
+TEST(ProcessParams, MinimalFileListsEveryDefault)
+{
+    TempDir dir("minimal");
+    CopyInputs(dir);
+    fs::copy_file(TestData("app/minimal_params.txt"), dir.File("params.txt"));
+    const CommandResult run = RunQuorin("params.txt", dir.Path());
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    const std::string log = DatedDirectory(dir, "") + "/log_of_analysis/";
+    ExpectMatchesGolden(MaskStamps(ReadFile(log + "effective_params_1.txt")), "app/minimal_effective_params_1.txt");
+}
+
+TEST(ProcessParams, FileListOfBlanksOnlyCountsAsSet)
+{
+    TempDir dir("blank-list");
+    WriteFile(dir.File("p.txt"), "DNA_File_Names   \nOutput_Directory_Root r\nOutput_Directory_Append_Date no\n");
+    const CommandResult run = RunQuorin("p.txt", dir.Path());
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_EQ(ReadFile(dir.File("r/log_of_analysis/effective_params_2.txt"))
+                  .rfind("==================================================\n"
+                         "=       List of parameters set by the user       =\n"
+                         "==================================================\n\n"
+                         "DNA_File_Names [multiple string] = \n\n"
+                         "Output_Directory_Root [string] = \"r\"\n\n",
+                         0),
+              0u);
+}
+
+TEST(ProcessParams, AsksForTheFileWithoutArgument)
+{
+    TempDir dir("prompt");
+    CopyInputs(dir);
+    WriteFile(dir.File("p.txt"), InputLines);
+    const CommandResult run = RunQuorin("", dir.Path(), "p.txt\n");
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_EQ(run.output.rfind("\nEnter name of the parameters file: \n\n" + TitleBox() + SetupSeparator, 0), 0u)
+        << run.output;
+}
+
+struct BadInput {
+    const char* what;
+    const char* file;       // written as p.txt unless null
+    const char* arguments;
+    const char* input;      // standard input
+    std::string console;    // "{binary}" stands for the program path
+    const char* golden = nullptr;  // or the golden file of the console text
+};
+
+std::ostream& operator<<(std::ostream& out, const BadInput& c) { return out << c.what; }
+
+std::string Invalid(const std::string& name, const std::string& text)
+{
+    return "\n\nError: Setting parameter:\n       " + name + "\n       to an invalid value:\n       " + text + ".\n\n";
+}
+
+class BadParameterFiles : public ::testing::TestWithParam<BadInput> {};
+
+// Each bad input ends with its message and status 1, and nothing is
+// created: no results directory exists yet.
+TEST_P(BadParameterFiles, StopBeforeAnyDirectoryExists)
+{
+    const BadInput& bad = GetParam();
+    TempDir dir("bad-input");
+    if (bad.file != nullptr) WriteFile(dir.File("p.txt"), bad.file);
+    const CommandResult run = RunQuorin(bad.arguments, dir.Path(), bad.input);
+    std::string expected = bad.console;
+    const std::size_t binary = expected.find("{binary}");
+    if (binary != std::string::npos) expected.replace(binary, 8, QUORIN_BINARY);
+    if (bad.golden != nullptr)
+        ExpectMatchesGolden(run.output, bad.golden);
+    else
+        EXPECT_EQ(run.output, expected);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(Tree(dir.Path()), bad.file != nullptr ? std::vector<std::string>{"p.txt"} : std::vector<std::string>{});
+}
+
+const BadInput BadInputs[] = {
+    {"missing file", nullptr, "p.txt", "", "\n\nError: Could not open file p.txt.\n\n"},
+    {"missing file named at the prompt", nullptr, "", "nothere.txt\n",
+     "\nEnter name of the parameters file: \n\n\n\nError: Could not open file nothere.txt.\n\n"},
+    {"two arguments", nullptr, "a.txt b.txt", "",
+     "\nERROR: invalid command line syntax.\n\nProper usage is: {binary} \"parameter_file_name\"\n\n"
+     "where \"parameter_file_name\" specifies name of the file with\n"
+     "specified parameters (please, see Quorin_params.txt for example).\n\n"},
+    {"unknown parameter", "DNA_File_Names a.fa\nMax_Degeneration 3\n", "p.txt", "",
+     "\n\nError: Unknown parameter:\n       Max_Degeneration.\n\n"},
+    {"name in the wrong case", "dna_file_names a.fa\n", "p.txt", "",
+     "\n\nError: Unknown parameter:\n       dna_file_names.\n\n"},
+    {"= after the name", "DNA_File_Names=a.fa\n", "p.txt", "",
+     "\n\nError: Syntax or unknown error in parameter file. Line:\n       \"DNA_File_Names=a.fa\"\n\n"},
+    {"name alone", "DNA_File_Names a.fa\nTable_Header\n", "p.txt", "",
+     "\n\nError: Unknown parameter:\n       Table_Header.\n\n"},
+    {"integer x3", "Primer_Mismatches x3\n", "p.txt", "", Invalid("Primer_Mismatches", "x3")},
+    {"integer -0", "Max_DNA_Degeneration -0\n", "p.txt", "", Invalid("Max_DNA_Degeneration", "-0")},
+    {"integer +0", "Enzyme_Look_Ahead +0\n", "p.txt", "", Invalid("Enzyme_Look_Ahead", "+0")},
+    {"integer empty", "Number_of_Best_Results \"\"\n", "p.txt", "", Invalid("Number_of_Best_Results", "")},
+    {"integer written with =", "Primer_Look_Ahead = 2\n", "p.txt", "", Invalid("Primer_Look_Ahead", "=")},
+    {"boolean 1", "Table_Header 1\n", "p.txt", "", Invalid("Table_Header", "1")},
+    {"integer twice", "Max_Fragment_Degeneration no\nMax_Fragment_Degeneration 3\n", "p.txt", "",
+     "\n\nError: Duplicate assignment to parameter:\n       Max_Fragment_Degeneration.\n"
+     "       Old value: NO.\n       New value: 3.\n\n"},
+    {"boolean twice", "Use_Locale_Settings yes\nUse_Locale_Settings no\n", "p.txt", "",
+     "\n\nError: Duplicate assignment to parameter:\n       Use_Locale_Settings.\n"
+     "       Old value: YES.\n       New value: 0.\n\n"},
+    {"text twice", "Output_Directory_Root \"my results\"\nOutput_Directory_Root other\n", "p.txt", "",
+     "\n\nError: Duplicate assignment to parameter:\n       Output_Directory_Root.\n"
+     "       Old value: \"my results\".\n       New value: other.\n\n"},
+    {"grouping without accepted file", "DNA_File_Names a.fa\nGroup_Accepted_Into_Files yes\n", "p.txt", "",
+     std::string("\nERROR: Accepted_File_Name not set but Group_Accepted_Into_Files is true") + Aborted},
+    {"required parameter missing", "Max_DNA_Degeneration 2\nTable_Header no\n", "p.txt", "",
+     "", "app/missing_required_console.txt"},
+};
+INSTANTIATE_TEST_SUITE_P(Console, BadParameterFiles, ::testing::ValuesIn(BadInputs));
+
+}  // namespace

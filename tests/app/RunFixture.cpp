@@ -1,0 +1,40 @@
+#include "RunFixture.h"
+
+#include <boost/filesystem.hpp>
+
+#include <algorithm>
+#include <regex>
+
+namespace fs = boost::filesystem;
+
+const char* const InputLines =
+    "DNA_File_Names             first.fasta\n"
+    "Forward_Primer_Dictionary  forward_primers.txt\n"
+    "Reverse_Primer_Dictionary  reverse_primers.txt\n"
+    "Enzyme_Dictionary          enzymes.txt\n";
+
+void CopyInputs(const TempDir& dir)
+{
+    for (const fs::directory_entry& entry : fs::directory_iterator(TestData("app/inputs")))
+        fs::copy_file(entry.path(), fs::path(dir.Path()) / entry.path().filename());
+}
+
+std::string MaskStamps(const std::string& text)
+{
+    static const std::regex stamp(StampPattern);
+    return std::regex_replace(text, stamp, "<stamp>");
+}
+
+std::vector<std::string> Tree(const std::string& root)
+{
+    std::vector<std::string> paths;
+    for (fs::recursive_directory_iterator it(root), end; it != end; ++it) {
+        std::string path = fs::relative(it->path(), root).generic_string();
+        if (fs::is_directory(it->path())) path += '/';
+        paths.push_back(MaskStamps(path));
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+std::string TitleBox() { return ReadFile(TestData("app/title_box.txt")); }
