@@ -59,3 +59,10 @@ std::ofstream ScreenStream;
 std::ofstream AcceptedStream;
 std::ofstream Rejected_No_Primers_Stream;
 std::ofstream Rejected_No_Enzymes_Stream;
+
+NucDictionary DefaultForwardPrimerDictionary;
+NucDictionary DefaultReversePrimerDictionary;
+NucDictionary DefaultEnzymeDictionary;
+std::vector<ForwardPrimer> ForwardPrimers;
+std::vector<ReversePrimer> ReversePrimers;
+std::vector<Enzyme> Enzymes;

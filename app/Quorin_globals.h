@@ -6,6 +6,8 @@
 
 #include "nucleotide/PrimerEnzymeParameters.h"
 #include "params/TxtParamChain.h"
+#include "patterns/NucDictionary.h"
+#include "patterns/PrimerEnzyme.h"
 
 #include <cstdint>
 #include <fstream>
@@ -82,3 +84,12 @@ extern std::ofstream ScreenStream;
 extern std::ofstream AcceptedStream;
 extern std::ofstream Rejected_No_Primers_Stream;
 extern std::ofstream Rejected_No_Enzymes_Stream;
+
+// The dictionaries read from the dictionary files, and the primers and
+// enzymes that take part in the run (each list non-empty after set-up).
+extern NucDictionary DefaultForwardPrimerDictionary;
+extern NucDictionary DefaultReversePrimerDictionary;
+extern NucDictionary DefaultEnzymeDictionary;
+extern std::vector<ForwardPrimer> ForwardPrimers;
+extern std::vector<ReversePrimer> ReversePrimers;
+extern std::vector<Enzyme> Enzymes;

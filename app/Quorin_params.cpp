@@ -72,9 +72,3 @@ void ProcessParams(int argc, const char* const* argv)
     std::cout << SetupSeparator;
     ScreenStream << SetupSeparator;
 }
-
-// ---------------------------------------------------------------------------
-// Primers and enzymes (dictionaries, ForwardPrimers, ReversePrimers,
-// Enzymes, "No ... specified" aborts and duplicates reports): to be written.
-// ---------------------------------------------------------------------------
-void DefinePrimersAndEnzymes(const std::string& /*logDirectory*/) {}

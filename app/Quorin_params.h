@@ -19,5 +19,4 @@ void ProcessParams(int argc, const char* const* argv);
 
 // Reads the dictionaries, builds ForwardPrimers, ReversePrimers and
 // Enzymes, and writes the duplicates reports into `logDirectory`.
-// Not written yet: it does nothing.
 void DefinePrimersAndEnzymes(const std::string& logDirectory);

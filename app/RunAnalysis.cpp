@@ -1,0 +1,89 @@
+#include "app/RunAnalysis.h"
+
+#include "app/GroupedAmpliconFiles.h"
+#include "app/Quorin_globals.h"
+#include "app/RunStatistics.h"
+#include "app/SequenceEvaluator.h"
+#include "app/SequenceLoop.h"
+#include "util/ConsoleUtils.h"
+
+#include <iostream>
+#include <memory>
+
+namespace {
+
+DNA_Out_Format SequenceFormat(bool dropBlanks)
+{
+    DNA_Out_Format format;
+    format.LineWidth = 80;
+    format.LineSeparator = '\n';
+    format.DropBlanks = dropBlanks;
+    format.Uppercase = false;
+    format.NumericBlanks = false;
+    return format;
+}
+
+std::ostream* IfOpen(std::ofstream& stream) { return stream.is_open() ? &stream : nullptr; }
+
+SequenceOutputs RunOutputs()
+{
+    SequenceOutputs outputs;
+    outputs.Accepted = IfOpen(AcceptedStream);
+    outputs.RejectedNoPrimers = IfOpen(Rejected_No_Primers_Stream);
+    outputs.RejectedNoEnzymes = IfOpen(Rejected_No_Enzymes_Stream);
+    outputs.AcceptedFormat = SequenceFormat(Drop_Blanks_From_Accepted);
+    outputs.RejectedFormat = SequenceFormat(Drop_Blanks_From_Rejected);
+    return outputs;
+}
+
+EvaluationSettings RunEvaluationSettings()
+{
+    EvaluationSettings settings;
+    settings.MaxDegenerationBetweenPrimers = Max_Degeneration_Between_Primers;
+    settings.MaxFragmentDegeneration = Max_Fragment_Degeneration;
+    settings.RevertWhenNoMatch = Revert_DNA_When_No_Match;
+    settings.AcceptedRequiresEnzymeMatch = Accepted_Requires_Enzyme_Match;
+    return settings;
+}
+
+// The grouped amplicon files of every pair, emptied; null when not wanted.
+std::unique_ptr<GroupedAmpliconFiles> CreateGroupFiles()
+{
+    if (!GroupAcceptedIntoFiles) return nullptr;
+    std::vector<std::string> names;
+    names.reserve(ForwardPrimers.size() * ReversePrimers.size());
+    for (const ForwardPrimer& forward : ForwardPrimers)
+        for (const ReversePrimer& reverse : ReversePrimers)
+            names.push_back(GroupedFileName(Accepted_File_Name, forward.Name, reverse.Name));
+    auto files = std::make_unique<GroupedAmpliconFiles>(AcceptedDirectoryRoot, std::move(names), UseLocaleSettings);
+    files->CreateAll();
+    return files;
+}
+
+void CollectStatistics(RunStatistics& statistics)
+{
+    PrimerEnzymeAlgorithms matcher;
+    matcher.AssociateParameters(GlobalPrimerEnzymeParams);
+    SequenceOutputs outputs = RunOutputs();
+    std::unique_ptr<GroupedAmpliconFiles> grouped = CreateGroupFiles();
+    outputs.Grouped = grouped.get();
+
+    const RunItems items{ForwardPrimers, ReversePrimers, Enzymes};
+    SequenceEvaluator evaluator(items, RunEvaluationSettings(), outputs, matcher, statistics);
+    SequenceLoop loop(evaluator, FASTA2SNucTableArray[DegeneracyIndex(Max_DNA_Degeneration)], ScreenStream);
+    loop.ProcessFiles(DNA_FileNames);
+    if (grouped) grouped->FlushAll();
+}
+
+}  // namespace
+
+void RunAnalysis()
+{
+    RunStatistics statistics(ForwardPrimers.size(), ReversePrimers.size(), Enzymes.size());
+    CollectStatistics(statistics);
+    if (InteractiveRun) {
+        std::cout << "\n\nPress any key to exit...";
+        WaitAnyKey();
+        std::cout << "\n";
+    }
+}
