@@ -1,0 +1,199 @@
+#include "nucleotide/NucDNA.h"
+
+#include <array>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr std::size_t ReservedCells = 65536;
+constexpr std::size_t ReservedTitle = 65537;
+constexpr std::size_t ReservedLine = 262144;
+
+// What the line scanner does with a character that is not a letter.
+enum CharClass : unsigned char { OtherChar, BlankChar, DigitChar };
+
+constexpr std::array<CharClass, 256> MakeCharClasses()
+{
+    std::array<CharClass, 256> t{};
+    t['-'] = BlankChar;
+    t['~'] = BlankChar;
+    t['.'] = BlankChar;
+    for (char d = '0'; d <= '9'; ++d) t[static_cast<unsigned char>(d)] = DigitChar;
+    return t;
+}
+
+constexpr std::array<CharClass, 256> CharClasses = MakeCharClasses();
+
+constexpr bool IsWhiteSpace(int c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// Skips characters while `skip` holds and returns the next one without
+// consuming it, or EOF with the stream's eofbit set. A stream that is no
+// longer good counts as exhausted, so a caller looping until end of input
+// always stops.
+template <typename Skip>
+int SkipWhile(std::istream& in, Skip skip)
+{
+    if (!in.good()) {
+        in.setstate(std::ios::eofbit);
+        return EOF;
+    }
+    std::streambuf* buffer = in.rdbuf();
+    int c = buffer->sgetc();
+    while (c != EOF && skip(c)) c = buffer->snextc();
+    if (c == EOF) in.setstate(std::ios::eofbit);
+    return c;
+}
+
+int SkipWhiteSpace(std::istream& in) { return SkipWhile(in, IsWhiteSpace); }
+
+// Leaves the stream at the next ">" (not consumed) or at the end.
+int SkipToTitle(std::istream& in)
+{
+    return SkipWhile(in, [](int c) { return c != '>'; });
+}
+
+void RemoveOneTrailingLineEnd(std::string& line)
+{
+    if (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+}
+
+// Handles the RUN and NUMBER states from `p` on (the line scanner enters
+// them in RUN): adds blank characters and decimal digits to runCount and
+// returns the first character that ends the run, or `end`.
+const unsigned char* ScanRun(const unsigned char* p, const unsigned char* end, std::uint32_t& runCount)
+{
+    for (; p != end; ++p) {
+        const CharClass cls = CharClasses[*p];
+        if (cls == BlankChar) {
+            ++runCount;
+        } else if (cls == DigitChar) {
+            break;
+        } else {
+            return p;
+        }
+    }
+    for (; p != end && CharClasses[*p] == DigitChar; ++p) runCount = runCount * 10u + (*p - '0');
+    return p;
+}
+
+}  // namespace
+
+NucDNA::NucDNA()
+{
+    cells_.reserve(ReservedCells);
+    title_.reserve(ReservedTitle);
+    lineBuffer_.reserve(ReservedLine);
+}
+
+bool NucDNA::Read()
+{
+    cells_.clear();
+    cells_.push_back(0);
+    if (SkipToTitle(*input_) == EOF) {
+        title_.clear();
+        return true;
+    }
+    std::getline(*input_, title_);
+    RemoveOneTrailingLineEnd(title_);
+    if (input_->bad() || title_.empty() || title_[0] != '>') return RejectRecord();
+    return ReadSequenceLines();
+}
+
+bool NucDNA::ReadSequenceLines()
+{
+    std::uint32_t runCount = 0;
+    for (;;) {
+        const int next = SkipWhiteSpace(*input_);
+        if (next == EOF || next == '>') {
+            AttachRun(runCount);
+            return true;
+        }
+        // Every pass consumes at least the non-blank character seen above.
+        std::getline(*input_, lineBuffer_);
+        RemoveOneTrailingLineEnd(lineBuffer_);
+        if (input_->bad() || lineBuffer_.empty() || !ScanLine(lineBuffer_, runCount)) return RejectRecord();
+    }
+}
+
+bool NucDNA::RejectRecord()
+{
+    SeekNextDNA();
+    // Keep no partial record: the bounds of an invalid record must not be
+    // mistaken for letters.
+    cells_.resize(1);
+    return false;
+}
+
+void NucDNA::SeekNextDNA() { SkipToTitle(*input_); }
+
+// The line scanner: every line starts in RUN; the run count carries over
+// from the previous line unless that line ended among letters. Entering
+// LETTERS attaches the run to the last cell.
+bool NucDNA::ScanLine(const std::string& line, std::uint32_t& runCount)
+{
+    const SNuc* const table = conversionTable_;
+    const auto* p = reinterpret_cast<const unsigned char*>(line.data());
+    const auto* const end = p + line.size();
+    p = ScanRun(p, end, runCount);
+    if (p == end) return true;
+    AttachRun(runCount);
+    for (;;) {
+        const SNuc nuc = table[*p];
+        if (nuc != 0) {
+            cells_.push_back(nuc);
+            if (++p == end) break;
+            continue;
+        }
+        if (CharClasses[*p] == OtherChar) return false;
+        // LETTERS -> RUN or NUMBER: the run restarts at this character.
+        runCount = 0;
+        p = ScanRun(p, end, runCount);
+        if (p == end) return true;
+        AttachRun(runCount);
+    }
+    runCount = 0;
+    return true;
+}
+
+void NucDNA::AttachRun(std::uint32_t runCount)
+{
+    if (runCount != 0) cells_.back() = WithBlanksOred(cells_.back(), runCount);
+}
+
+void NucDNA::Revert(const NucDNA& source)
+{
+    if (&source == this) {
+        const NucDNA copy(source);
+        Revert(copy);
+        return;
+    }
+    title_.assign(">[!REV!]");
+    title_ += source.title_;
+    cells_.clear();
+    cells_.reserve(source.cells_.size() + 1);
+    cells_.push_back(0);
+    if (source.cells_.empty()) return;
+    // Walking backwards, a cell's blanks (which follow it) end up in front
+    // of its complement, i.e. after the previously appended letter.
+    for (auto cell = source.cells_.rbegin(); cell != source.cells_.rend(); ++cell) {
+        cells_.back() = WithBlanksOred(cells_.back(), CellBlanks(*cell));
+        cells_.push_back(SNuc2CompSNuc[CellNuc(*cell) & 0x1F]);
+    }
+    cells_.pop_back();
+}
+
+bool NucDNA::ExcessDegeneration(const SeqCell* first, const SeqCell* last, std::int32_t maxCount) const
+{
+    const std::less<const SeqCell*> before;
+    if (cells_.empty() || !before(SequenceBegin(), first) || before(last, first) || before(SequenceEnd(), last))
+        throw NucDNA_OutOfRange();
+    std::int32_t count = 0;
+    for (; first != last; ++first) {
+        if ((CellNuc(*first) & SNucDegeneracyBits) != 0 && ++count > maxCount) return true;
+    }
+    return false;
+}

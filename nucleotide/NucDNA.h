@@ -2,15 +2,18 @@
 // One DNA record of a FASTA or aligned-FASTA file: its title line and its
 // letters as packed sequence cells (see Nucleotide64.h). One object is
 // reused for every record of a run, so reading allocates only when a record
-// is longer than every earlier one.
+// (or a line) is longer than every earlier one.
 //
 // Coordinates: positions are pointers to cells; ranges are half-open
 // [first, last). SequenceBegin() is the start cell (no letter, its blank
 // count = leading blank columns); the first letter is SequenceBegin() + 1.
+// The bounds are always derived from the object's own cells, so a copy's
+// bounds point into the copy. Before the first Read both are null.
 
 #include "nucleotide/DNA_Out_Format.h"
 #include "nucleotide/Nucleotide64.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <ostream>
@@ -24,37 +27,46 @@ class NucDNA_OutOfRange : public NucDNA_Exception {};
 class NucDNA {
 public:
     NucDNA();
-    NucDNA(const NucDNA& other);
-    NucDNA& operator=(const NucDNA& other);
 
     // Reads the next record. True when a record was read or the input is
-    // exhausted (then the record holds only the start cell); false when the
-    // record is invalid, the stream then stands at the next title line.
+    // exhausted (then the record holds only the start cell and the stream
+    // reports end of input); false when the record is invalid: the title is
+    // kept for the caller's message, the record is left empty and the stream
+    // stands at the next title line.
     bool Read();
-    // Skips input up to the next title line.
+    // Skips input up to the next title line (its ">" is not consumed).
     void SeekNextDNA();
     // Makes this object the reverse complement of source (title prefixed
-    // with ">[!REV!]", blank runs mirrored).
+    // with ">[!REV!]", blank runs mirrored). Input stream, conversion table
+    // and output format stay as they are.
     void Revert(const NucDNA& source);
     // True when [first, last) holds more than maxCount degenerate letters.
-    // Requires SequenceBegin() < first <= last <= SequenceEnd().
+    // Throws NucDNA_OutOfRange unless SequenceBegin() < first <= last <= SequenceEnd().
     bool ExcessDegeneration(const SeqCell* first, const SeqCell* last, std::int32_t maxCount) const;
 
-    // Writing (the output fields below must be set first).
+    // Writing: set the output stream (and format) first. Letters continue
+    // the current output line; a line separator is written before a
+    // character that would pass the line width, never after the last one.
+    // Throws NucDNA_OutOfRange unless SequenceBegin() <= first <= last <= SequenceEnd().
     void WriteSegment(const SeqCell* first, const SeqCell* last);
     void Write();
-    // A complete entry (title, letters, final line end) with `format`; the
-    // object's own format is restored afterwards.
-    void WriteSegment(std::ostream& stream, const DNA_Out_Format& format, const SeqCell* first, const SeqCell* last);
-    // Title split at its first and last blank into three fields:
-    // identifier, separator, [insert,] middle, separator, last word.
+    // A complete entry to `stream` (title, "\n", letters, "\n") with the
+    // line width and flags of `format` (the separator stays the object's
+    // own); the object's width and flags are restored afterwards, the
+    // output stream and column keep their new values.
+    void WriteSegment(std::ostream& stream, const DNA_Out_Format& format, const SeqCell* first,
+                      const SeqCell* last);
+    // Title split at its first and last space: identifier, separator,
+    // [insert,] middle, separator, last word. No line end.
     void WriteTitleLine(std::ostream& stream, const char* insert, char separator) const;
+    // One run of `count` blank columns ("-" characters, or the decimal count
+    // with numeric blanks).
     void WriteBlanksToOut(std::uint32_t count);
     void WriteNumericBlanks(std::uint32_t count);
 
-    const SeqCell* SequenceBegin() const { return sequenceBegin_; }
-    const SeqCell* SequenceEnd() const { return sequenceEnd_; }
-    std::size_t LetterCount() const { return static_cast<std::size_t>(sequenceEnd_ - sequenceBegin_) - 1; }
+    const SeqCell* SequenceBegin() const { return cells_.empty() ? nullptr : cells_.data(); }
+    const SeqCell* SequenceEnd() const { return cells_.empty() ? nullptr : cells_.data() + cells_.size(); }
+    std::size_t LetterCount() const { return cells_.empty() ? 0 : cells_.size() - 1; }
     const std::string& Title() const { return title_; }
 
     void SetInputStream(std::istream* input) { input_ = input; }
@@ -68,15 +80,15 @@ public:
     std::uint32_t Column() const { return column_; }
 
 private:
-    void SelectLetterTables();
-    void FinishRecord();
+    bool ReadSequenceLines();
+    bool RejectRecord();
     bool ScanLine(const std::string& line, std::uint32_t& runCount);
     void AttachRun(std::uint32_t runCount);
-    void WriteLetter(char letter);
+    void CheckWriteRange(const SeqCell* first, const SeqCell* last) const;
 
+    // Exactly the cells of the current record (start cell first), or empty
+    // before any record: the sequence bounds are derived from it.
     std::vector<SeqCell> cells_;
-    const SeqCell* sequenceBegin_ = nullptr;
-    const SeqCell* sequenceEnd_ = nullptr;
     std::string title_;
     std::istream* input_ = nullptr;
     const SNuc* conversionTable_ = Fasta2SNuc.data();
@@ -85,5 +97,6 @@ private:
     std::ostream* output_ = nullptr;
     const char* letterTable_ = Nuc2FASTA;
     const char* complementLetterTable_ = Nuc2CompFASTA;
+    // Scratch for one input line, kept to reuse its capacity.
     std::string lineBuffer_;
 };

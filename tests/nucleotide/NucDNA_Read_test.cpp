@@ -1,0 +1,174 @@
+#include "nucleotide/NucDNA.h"
+#include "nucleotide/NucDNATestHelpers.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What one call of Read gives.
+struct RecordResult {
+    bool ok;
+    std::string title;
+    std::string cells;  // as DescribeCells
+};
+
+struct ReadCase {
+    const char* name;
+    std::string input;
+    int maxDegeneracy;
+    std::vector<RecordResult> records;  // one per Read, in order
+};
+
+std::ostream& operator<<(std::ostream& out, const ReadCase& c) { return out << c.name; }
+
+class ReaderCases : public ::testing::TestWithParam<ReadCase> {};
+
+// Reads the expected records one by one; afterwards the stream must report
+// end of input (a caller loops until it does) and one more Read gives an
+// empty record.
+TEST_P(ReaderCases, ReadsRecordByRecord)
+{
+    const ReadCase& c = GetParam();
+    std::istringstream input(c.input);
+    NucDNA dna;
+    dna.SetInputStream(&input);
+    dna.SetConversionTable(FASTA2SNucTableArray[DegeneracyIndex(c.maxDegeneracy)]);
+    for (std::size_t i = 0; i < c.records.size(); ++i) {
+        SCOPED_TRACE("record " + std::to_string(i));
+        const RecordResult& expected = c.records[i];
+        EXPECT_EQ(dna.Read(), expected.ok);
+        EXPECT_EQ(dna.Title(), expected.title);
+        EXPECT_EQ(DescribeCells(dna), expected.cells);
+    }
+    EXPECT_TRUE(input.eof());
+    EXPECT_TRUE(dna.Read());
+    EXPECT_EQ(dna.LetterCount(), 0u);
+}
+
+const ReadCase ReadCaseTable[] = {
+    {"EmptyInput", "", 4, {{true, "", "0"}}},
+    {"OnlyWhiteSpace", " \n\t\r\n\v\f  ", 4, {{true, "", "0"}}},
+    {"JunkBeforeFirstTitle", "junk\nmore junk\n>id\nACGT\n", 4, {{true, ">id", "0 A C G T"}}},
+    {"CrLfLineEnds", ">id\r\nAC\r\nGT\r\n", 4, {{true, ">id", "0 A C G T"}}},
+    {"TitleWithoutLetters", ">a\n>b\nAC\n", 4, {{true, ">a", "0"}, {true, ">b", "0 A C"}}},
+    {"LastLineWithoutLineEnd", ">a desc\nAC\nG", 4, {{true, ">a desc", "0 A C G"}}},
+    {"TitleOnlyAtEnd", ">only", 4, {{true, ">only", "0"}}},
+    {"CaseKeptXReadAsN", ">id\nacgtXx\n", 4, {{true, ">id", "0 a c g t N n"}}},
+    {"BlankCharacters", ">id\n--AC-G..T~\n", 4, {{true, ">id", "2 A C1 G2 T1"}}},
+    {"NumericCount", ">id\nAC12GT\n", 4, {{true, ">id", "0 A C12 G T"}}},
+    {"NumericCountAcrossLines", ">id\nAC1\n2GT\n", 4, {{true, ">id", "0 A C12 G T"}}},
+    {"BlankRunAcrossLines", ">id\nAC--\n---GT\n", 4, {{true, ">id", "0 A C5 G T"}}},
+    {"RunOnItsOwnLine", ">id\nAC\n7\nGT\n", 4, {{true, ">id", "0 A C7 G T"}}},
+    {"DigitsExtendARunFromThePreviousLine", ">id\n..\n3A\n", 4, {{true, ">id", "23 A"}}},
+    {"TrailingBlanksToLastLetter", ">id\nAC\n---\n>b\nG\n", 4, {{true, ">id", "0 A C3"}, {true, ">b", "0 G"}}},
+    {"BlanksWithoutLetters", ">id\n----\n", 4, {{true, ">id", "4"}}},
+    {"IndentedAndEmptyLinesSkipped", ">id\n  AC\n\n\tGT\n", 4, {{true, ">id", "0 A C G T"}}},
+    {"BlankAfterNumberRestartsRun", ">id\nA5-C\n", 4, {{true, ">id", "0 A5 C"}}},
+    {"NumberAfterBlankExtendsRun", ">id\nA-5C\n", 4, {{true, ">id", "0 A15 C"}}},
+    {"RunCountWrapsAt32Bits", ">id\nA4294967297C\n", 4, {{true, ">id", "0 A1 C"}}},
+    {"SpaceInsideLine", ">x\nAC 12GT\n>y\nTT\n", 4, {{false, ">x", "0"}, {true, ">y", "0 T T"}}},
+    {"TabAtLineEnd", ">x\nAC\t\n>y\nA\n", 4, {{false, ">x", "0"}, {true, ">y", "0 A"}}},
+    {"TitleMarkInsideLine", ">x\nAC>GT\nGG\n>y\nA\n", 4, {{false, ">x", "0"}, {true, ">y", "0 A"}}},
+    {"RefusedByDegeneracy3", ">x\nACN\nGG\n>y\nACB\n", 3, {{false, ">x", "0"}, {true, ">y", "0 A C B"}}},
+    {"RefusedByDegeneracy1", ">x\nACR\n>y\nACGT\n", 0, {{false, ">x", "0"}, {true, ">y", "0 A C G T"}}},
+    {"InvalidLastRecord", ">a\nA\n>x\nA*C\nGG\n", 4, {{true, ">a", "0 A"}, {false, ">x", "0"}}},
+    {"InvalidThenJunkLines", ">x\nA?\nno title here\n>y\nC\n", 4, {{false, ">x", "0"}, {true, ">y", "0 C"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ReaderCases, ::testing::ValuesIn(ReadCaseTable),
+                         [](const ::testing::TestParamInfo<ReadCase>& param) { return std::string(param.param.name); });
+
+TEST(NucDNARead, VeryLongLineIsReadWhole)
+{
+    std::string letters;
+    for (int i = 0; i < 250000; ++i) letters += "AcGT";
+    const std::string input = ">genome\n" + letters + "--\n>next\nGG\n";
+    std::istringstream stream(input);
+    NucDNA dna;
+    dna.SetInputStream(&stream);
+    ASSERT_TRUE(dna.Read());
+    ASSERT_EQ(dna.LetterCount(), 1000000u);
+    EXPECT_EQ(CellNuc(dna.SequenceBegin()[1]), Fasta2SNuc['A']);
+    EXPECT_EQ(CellNuc(dna.SequenceBegin()[999999]), Fasta2SNuc['G']);
+    EXPECT_EQ(CellBlanks(dna.SequenceEnd()[-1]), 2u);
+    ASSERT_TRUE(dna.Read());
+    EXPECT_EQ(dna.Title(), ">next");
+    EXPECT_EQ(dna.LetterCount(), 2u);
+}
+
+TEST(NucDNARead, InvalidLongLineResumesAtNextTitle)
+{
+    const std::string input = ">bad\n" + std::string(300000, 'A') + " " + std::string(300000, 'C') + "\n>good\nA\n";
+    std::istringstream stream(input);
+    NucDNA dna;
+    dna.SetInputStream(&stream);
+    EXPECT_FALSE(dna.Read());
+    EXPECT_TRUE(dna.Read());
+    EXPECT_EQ(dna.Title(), ">good");
+}
+
+TEST(NucDNARead, FailedStreamCountsAsExhausted)
+{
+    std::istringstream stream(">a\nAC\n");
+    stream.setstate(std::ios::failbit);
+    NucDNA dna;
+    dna.SetInputStream(&stream);
+    EXPECT_TRUE(dna.Read());
+    EXPECT_EQ(dna.LetterCount(), 0u);
+    EXPECT_TRUE(stream.eof());
+}
+
+TEST(NucDNARead, SeekNextDnaStopsAtTheNextTitle)
+{
+    std::istringstream stream("  skip me\n AC\n>next\nA\n");
+    NucDNA dna;
+    dna.SetInputStream(&stream);
+    dna.SeekNextDNA();
+    EXPECT_EQ(stream.peek(), '>');
+    dna.SeekNextDNA();
+    EXPECT_EQ(stream.peek(), '>');
+}
+
+// A file with CR LF line ends, junk before the first title and an aligned
+// record: counted the way the run driver loops, until end of input.
+TEST(NucDNARead, ReadsAFileUntilEndOfInput)
+{
+    std::ifstream file(TestData("nucleotide/mixed.fasta"), std::ios::binary);
+    ASSERT_TRUE(file.is_open());
+    NucDNA dna;
+    dna.SetInputStream(&file);
+    dna.SetConversionTable(FASTA2SNucTableArray[3]);
+    std::vector<std::string> seen;
+    while (!file.eof()) {
+        const bool ok = dna.Read();
+        if (ok && dna.LetterCount() == 0 && file.eof()) break;
+        seen.push_back(std::string(ok ? "ok " : "invalid ") + dna.Title() + " " + DescribeCells(dna));
+    }
+    const std::vector<std::string> expected = {
+        "ok >seq1 first record 0 A C G T A C G T",
+        "ok >seq2 aligned 3 A C2 G1 T A12 C4",
+        "invalid >seq3 has N 0",
+        "ok >seq4 0 a c g t",
+    };
+    EXPECT_EQ(seen, expected);
+}
+
+TEST(NucDNAReadBuffers, RecordsReuseTheCellStorage)
+{
+    std::istringstream stream(">a\nACGTACGT\n>b\nAC\n");
+    NucDNA dna;
+    dna.SetInputStream(&stream);
+    ASSERT_TRUE(dna.Read());
+    const SeqCell* storage = dna.SequenceBegin();
+    ASSERT_TRUE(dna.Read());
+    EXPECT_EQ(dna.SequenceBegin(), storage);
+    EXPECT_EQ(dna.LetterCount(), 2u);
+}
+
+}  // namespace
