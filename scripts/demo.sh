@@ -1,14 +1,28 @@
 #!/usr/bin/env bash
-# Builds quorin (Release) and runs the bundled demo analysis.
+# Builds quorin (Release) and runs the bundled demo analysis: 500 real 16S
+# rRNA genes against every primer and enzyme of the shipped dictionaries.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
 
 build="$root/build"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUORIN_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" --target quorin
 
-# The analysis is not wired up yet: show how the program is called.
-status=0
-"$build/app/quorin" --usage --text || status=$?
-echo "quorin exited with status $status (the usage error)."
+demo="$root/examples/demo"
+results="$demo/demo_results"
+# The run refuses to reuse a results directory that holds a copy of its
+# parameter file, so each demo starts afresh.
+rm -rf "$results"
+cd "$demo"
+"$build/app/quorin" demo_params.txt
+
+cat <<EOF
+
+Demo finished. Results are in: $results
+  primer_pairs.txt                primer pairs ranked by matching sequences, with amplicon length histograms
+  forward_TRFs_by_unique.txt      primer pair + enzyme ranked by distinct forward T-RF lengths
+  forward_TRFs_by_matches.txt     the same ranked by matching sequences (reverse_* for reverse T-RFs)
+  forward_fragments_pivot.txt     forward T-RF lengths of all primer pairs side by side, enzyme by enzyme
+  accepted_sequences/, rejected_sequences/   the sequences as routed
+  log_of_analysis/                console transcript, effective parameters, duplicates reports
