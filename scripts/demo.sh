@@ -26,3 +26,4 @@ Demo finished. Results are in: $results
   forward_fragments_pivot.txt     forward T-RF lengths of all primer pairs side by side, enzyme by enzyme
   accepted_sequences/, rejected_sequences/   the sequences as routed
   log_of_analysis/                console transcript, effective parameters, duplicates reports
+EOF
