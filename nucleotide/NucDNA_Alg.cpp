@@ -1,0 +1,93 @@
+#include "nucleotide/NucDNA_Alg.h"
+
+#include "nucleotide/NucDNA_Search.h"
+
+PrimerEnzymeAlgorithms::PrimerEnzymeAlgorithms() { Helper_Construct(); }
+
+void PrimerEnzymeAlgorithms::Helper_Construct()
+{
+    for (std::size_t i = 0; i < Annotations.size(); ++i) marks_[i] = {nullptr, Annotations[i]};
+    marks_[ErrorMark] = {nullptr, "(error)"};
+}
+
+void PrimerEnzymeAlgorithms::AssociateParameters(const PrimerEnzymeParameters& parameters)
+{
+    parameters_ = parameters;
+    PrimerEnzymeParameters& p = parameters_;
+    if (p.PrimerMismatches < 0) p.PrimerMismatches = 0;
+    if (p.PrimerMismatches == 0) {
+        p.Levenshtein = false;
+        p.PrimerLookAhead = 0;
+    }
+    if (p.Levenshtein) {
+        // Zero costs would make the band unbounded (and divide by zero).
+        if (p.InsertionCost <= 0) p.InsertionCost = 1;
+        if (p.DeletionCost <= 0) p.DeletionCost = 1;
+        if (p.WrongCodeCost <= 0) p.WrongCodeCost = 1;
+    }
+    if (p.EnzymeMismatches < 0) p.EnzymeMismatches = 0;
+    if (p.EnzymeMismatches == 0) p.EnzymeLookAhead = 0;
+
+    if (p.Levenshtein) {
+        forwardPrimerSearch_ = &PrimerEnzymeAlgorithms::SearchForwardPrimer_Insertions;
+        reversePrimerSearch_ = &PrimerEnzymeAlgorithms::SearchReversePrimer_Insertions;
+    } else if (p.PrimerMismatches > 0) {
+        forwardPrimerSearch_ = &PrimerEnzymeAlgorithms::SearchForwardPrimer_Tolerance;
+        reversePrimerSearch_ = &PrimerEnzymeAlgorithms::SearchReversePrimer_Tolerance;
+    } else {
+        forwardPrimerSearch_ = &PrimerEnzymeAlgorithms::SearchForwardPrimer_Exact;
+        reversePrimerSearch_ = &PrimerEnzymeAlgorithms::SearchReversePrimer_Exact;
+    }
+    enzymeSearch_ = p.EnzymeMismatches > 0 ? &PrimerEnzymeAlgorithms::SearchEnzyme_Tolerance
+                                           : &PrimerEnzymeAlgorithms::SearchEnzyme_Exact;
+}
+
+void PrimerEnzymeAlgorithms::SetSequence(const SeqCell* sequenceBegin, const SeqCell* sequenceEnd)
+{
+    sequenceBegin_ = sequenceBegin;
+    sequenceEnd_ = sequenceEnd;
+}
+
+void PrimerEnzymeAlgorithms::Clear()
+{
+    for (NucDNA_AnnotatedMark& mark : marks_) mark.Position = nullptr;
+}
+
+void PrimerEnzymeAlgorithms::SetSite(std::size_t beginMark, std::size_t endMark, const Site& site)
+{
+    marks_[beginMark].Position = site.first;
+    marks_[endMark].Position = site.first ? site.last : nullptr;
+}
+
+void PrimerEnzymeAlgorithms::LookAheadForward(const NucPattern& pattern, std::int32_t steps,
+                                              const SeqCell* bound, Site& site)
+{
+    const Site start = site;
+    for (std::int64_t k = 1; k <= steps && site.distance > 0; ++k) {
+        if (bound - start.last < k) break;
+        Site candidate;
+        candidate.distance = NucDNA_SearchForward(site.distance - 1, pattern.PatternBegin, pattern.PatternEnd,
+                                                  start.first + k, start.last + k, candidate.first, candidate.last);
+        if (candidate.first) site = candidate;
+    }
+}
+
+void PrimerEnzymeAlgorithms::LookAheadReverse(const NucPattern& pattern, std::int32_t steps,
+                                              const SeqCell* bound, Site& site)
+{
+    const Site start = site;
+    for (std::int64_t k = 1; k <= steps && site.distance > 0; ++k) {
+        if (start.first - bound < k) break;
+        Site candidate;
+        candidate.distance = NucDNA_SearchReverse(site.distance - 1, pattern.PatternBegin, pattern.PatternEnd,
+                                                  start.first - k, start.last - k, candidate.first, candidate.last);
+        if (candidate.first) site = candidate;
+    }
+}
+
+std::int32_t EffectiveLookAhead(std::int32_t lookAhead, std::size_t patternLength)
+{
+    if (lookAhead >= 0) return lookAhead;
+    const std::int64_t steps = static_cast<std::int64_t>(patternLength) + 1 + lookAhead;
+    return steps > 0 ? static_cast<std::int32_t>(steps) : 0;
+}
