@@ -87,7 +87,7 @@ void ProgramTitle(std::ostream& out, const std::string& nameText, const std::str
     out << stars << '\n';
     out << "\n\nDeveloped by:\n"
         << "   The Quorin developers\n"
-        << "   In-silico PCR and terminal restriction fragment prediction\n"
+        << "   In-silico PCR and terminal restriction fragments\n"
         << "\n\n";
     out << stars << "\n\n";
 }

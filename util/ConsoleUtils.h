@@ -8,6 +8,15 @@
 #include <ostream>
 #include <string>
 
+// The two text lines of the title box. Both are 44 characters long: the box
+// does not pad its lines, so only texts of equal length give it a straight
+// right border (56 columns wide).
+constexpr const char* ProgramDescriptiveName = "     In-silico PCR and T-RF prediction      ";
+constexpr const char* ProgramTitleLine = "   Quorin: version 3.5, date 2009_Apr_30    ";
+static_assert(std::char_traits<char>::length(ProgramDescriptiveName) ==
+                  std::char_traits<char>::length(ProgramTitleLine),
+              "the title box is straight only for texts of equal length");
+
 // True when the parameter file name was asked for at the prompt.
 extern bool InteractiveRun;
 
@@ -19,6 +28,8 @@ constexpr const char* AbortTrailer = "\n\nProgram execution is aborted.\n\n";
 // Exit status of every orderly stop: scripts must see the failure.
 constexpr int AbortExitStatus = 1;
 
+// Box of asterisks around nameText and titleLine, then the credits. The
+// run set-up writes it to the console and then to the transcript.
 void ProgramTitle(std::ostream& out, const std::string& nameText, const std::string& titleLine);
 
 // argc 1: asks for the name on standard input (InteractiveRun = true);
@@ -26,6 +37,9 @@ void ProgramTitle(std::ostream& out, const std::string& nameText, const std::str
 void ObtainParameterFileName(int argc, const char* const* argv, std::string& fileName,
                              const std::string& exampleName);
 
+// The forms with a stream write each piece first to the console, then to the
+// stream, and flush the stream before ending: std::exit does not destroy
+// local streams, so an unflushed transcript would lose its last lines.
 [[noreturn]] void Abort(const std::string& message);
 [[noreturn]] void Abort(std::ostream& stream, const std::string& message);
 [[noreturn]] void Abort(std::ostream& stream);
