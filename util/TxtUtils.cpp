@@ -18,7 +18,9 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 }  // namespace
 
-void AppendCurrentDateTime(std::string& text) { AppendDateTime(text, std::time(nullptr)); }
+std::time_t SystemTime() { return std::time(nullptr); }
+
+void AppendCurrentDateTime(std::string& text, TimeSource now) { AppendDateTime(text, now()); }
 
 void AppendDateTime(std::string& text, std::time_t when)
 {

@@ -6,8 +6,13 @@
 #include <string>
 #include <string_view>
 
+// Where the current calendar time comes from; tests pass a fixed instant.
+using TimeSource = std::time_t (*)();
+// The calendar clock of the system.
+std::time_t SystemTime();
+
 // Appends the current UTC time as UTC_2009_04Apr_30_Time_09_05_07.
-void AppendCurrentDateTime(std::string& text);
+void AppendCurrentDateTime(std::string& text, TimeSource now = SystemTime);
 // The same stamp for a given calendar time (seconds since the epoch).
 void AppendDateTime(std::string& text, std::time_t when);
 
