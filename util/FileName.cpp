@@ -19,6 +19,9 @@ void OpenOutput(std::ofstream& out, const std::string& directory, const std::str
                 std::ios_base::openmode mode)
 {
     if (fileName.empty()) return;
+    // Opening a stream that is still open fails but leaves it open on the
+    // old file, where the new output would silently go.
+    if (out.is_open()) out.close();
     out.open(JoinPath(directory, fileName), mode);
     if (!out.is_open()) FileNotOpenAbort(fileName);
     if (useLocale) out.imbue(LOC());

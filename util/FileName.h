@@ -7,7 +7,8 @@
 
 // Opens directory/fileName for writing, emptying it (created if missing).
 // An empty fileName leaves the stream closed: the output is not wanted.
-// A file that cannot be opened ends the process with FileNotOpenAbort.
+// A stream that is still open is closed first. A file that cannot be opened
+// ends the process with FileNotOpenAbort, naming only the bare fileName.
 // With useLocale the stream formats numbers with the environment's locale.
 void OpenFileTrunc(std::ofstream& out, const std::string& directory, const std::string& fileName, bool useLocale);
 // As OpenFileTrunc, but keeps the content and appends every write.
