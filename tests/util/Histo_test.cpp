@@ -1,0 +1,195 @@
+#include "util/Histo.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Histogram = Histo<std::uint32_t>;
+
+Histogram Filled(int numBins, const std::vector<unsigned>& values)
+{
+    Histogram histo(numBins);
+    for (unsigned v : values) histo.Add(v);
+    return histo;
+}
+
+std::string Printed(const Histogram& histo, char separator = '\t')
+{
+    std::ostringstream out;
+    histo.Output(out, separator);
+    return out.str();
+}
+
+struct GrowthCase {
+    const char* label;
+    int numBins;
+    std::vector<unsigned> values;
+    std::size_t size;
+    std::int32_t first;
+    std::int32_t last;
+};
+
+class HistoGrowth : public ::testing::TestWithParam<GrowthCase> {};
+
+TEST_P(HistoGrowth, GrowsToTwiceTheValueBeyondTheBins)
+{
+    const GrowthCase& c = GetParam();
+    const Histogram histo = Filled(c.numBins, c.values);
+    EXPECT_EQ(histo.Size(), c.size);
+    EXPECT_EQ(histo.FirstValue(), c.first);
+    EXPECT_EQ(histo.LastValue(), c.last);
+    for (unsigned v : c.values) EXPECT_GT(histo.Count(v), 0u) << "value " << v;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HistoGrowth,
+    ::testing::Values(GrowthCase{"new", 100, {}, 100, -1, -1},
+                      GrowthCase{"last_bin", 100, {99}, 100, 99, 99},
+                      GrowthCase{"just_beyond", 100, {100}, 200, 100, 100},
+                      GrowthCase{"far_beyond", 100, {150}, 300, 150, 150},
+                      GrowthCase{"twice", 100, {150, 400}, 800, 150, 400},
+                      GrowthCase{"no_bins_zero", 0, {0}, 1, 0, 0},
+                      GrowthCase{"no_bins_five", 0, {5}, 10, 5, 5},
+                      GrowthCase{"zero_and_top", 100, {0, 7, 99}, 100, 0, 99}),
+    [](const auto& row) { return std::string(row.param.label); });
+
+TEST(Histo, GrowthKeepsEarlierCounts)
+{
+    const Histogram histo = Filled(100, {3, 3, 150});
+    EXPECT_EQ(histo.Count(3), 2u);
+    EXPECT_EQ(histo.Count(150), 1u);
+    EXPECT_EQ(histo.Count(149), 0u);
+}
+
+struct RangeCase {
+    const char* label;
+    std::vector<unsigned> values;
+    unsigned from;
+    unsigned to;
+    unsigned different;
+    double cog;
+    double cm2;  // around the cog
+};
+
+class HistoRange : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(HistoRange, DistinctValuesCentreAndSpread)
+{
+    const RangeCase& c = GetParam();
+    const Histogram histo = Filled(100, c.values);
+    EXPECT_EQ(histo.DifferentEvents(c.from, c.to), c.different);
+    const double cog = histo.COG(c.from, c.to);
+    EXPECT_NEAR(cog, c.cog, 1e-12);
+    EXPECT_NEAR(histo.CM2(c.from, c.to, cog), c.cm2, 1e-12);
+}
+
+const double ThreeThreeFiveSpread = std::sqrt((2 * (2.0 / 3) * (2.0 / 3) + (4.0 / 3) * (4.0 / 3)) / 2);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HistoRange,
+    ::testing::Values(RangeCase{"new", {}, 0, 100, 0, 0.0, 0.0},
+                      RangeCase{"three_three_five", {3, 3, 5}, 3, 6, 2, 3 + 2.0 / 3, ThreeThreeFiveSpread},
+                      RangeCase{"from_zero", {3, 3, 5}, 0, 100, 2, 3 + 2.0 / 3, ThreeThreeFiveSpread},
+                      RangeCase{"cut_at_bins", {3, 3, 5}, 3, 100000, 2, 3 + 2.0 / 3, ThreeThreeFiveSpread},
+                      RangeCase{"part", {3, 3, 5}, 4, 6, 1, 5.0, 0.0},
+                      RangeCase{"single_event", {7}, 7, 8, 1, 7.0, 0.0},
+                      RangeCase{"two_events", {10, 20}, 10, 21, 2, 15.0, std::sqrt(50.0)},
+                      RangeCase{"no_events_in_range", {50}, 10, 20, 0, 10.0, 0.0},
+                      RangeCase{"empty_range", {5}, 5, 5, 0, 0.0, 0.0},
+                      RangeCase{"reversed_range", {3, 3, 5}, 6, 3, 0, 0.0, 0.0},
+                      RangeCase{"beyond_bins", {5}, 200, 300, 0, 0.0, 0.0}),
+    [](const auto& row) { return std::string(row.param.label); });
+
+// Millions of sequences at lengths near 1000 push the weighted sum past
+// 2^32; the centre of gravity must still be the mean length.
+TEST(Histo, CentreOfGravityOfMillionsOfEvents)
+{
+    Histogram histo(100);
+    for (int i = 0; i < 5'000'000; ++i) histo.Add(1000);
+    histo.Add(998);
+    histo.Add(1002);
+    EXPECT_DOUBLE_EQ(histo.COG(0, 2000), 1000.0);
+    EXPECT_DOUBLE_EQ(histo.COG(998, 1003), 1000.0);
+    EXPECT_NEAR(histo.CM2(998, 1003, 1000.0), std::sqrt(8.0 / 5'000'001), 1e-12);
+}
+
+struct OutputCase {
+    const char* label;
+    std::vector<unsigned> values;
+    char separator;
+    const char* text;
+};
+
+class HistoOutput : public ::testing::TestWithParam<OutputCase> {};
+
+TEST_P(HistoOutput, OneLinePerValueSeen)
+{
+    const OutputCase& c = GetParam();
+    EXPECT_EQ(Printed(Filled(100, c.values), c.separator), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HistoOutput,
+    ::testing::Values(OutputCase{"new", {}, '\t', ""},
+                      OutputCase{"three_three_five", {5, 3, 3}, '\t', "3\t2\n5\t1\n"},
+                      OutputCase{"zero_and_grown", {150, 0}, '\t', "0\t1\n150\t1\n"},
+                      OutputCase{"separator", {12}, ';', "12;1\n"}),
+    [](const auto& row) { return std::string(row.param.label); });
+
+struct AddFromCase {
+    const char* label;
+    int numBins;
+    std::vector<unsigned> values;
+    int otherBins;
+    std::vector<unsigned> otherValues;
+    std::size_t size;
+    const char* text;
+};
+
+class HistoAddFrom : public ::testing::TestWithParam<AddFromCase> {};
+
+TEST_P(HistoAddFrom, AddsTheOtherCounts)
+{
+    const AddFromCase& c = GetParam();
+    Histogram histo = Filled(c.numBins, c.values);
+    const Histogram other = Filled(c.otherBins, c.otherValues);
+    histo.AddFrom(other);
+    EXPECT_EQ(histo.Size(), c.size);
+    EXPECT_EQ(Printed(histo), c.text);
+    EXPECT_EQ(histo.NumOver(), 0u);
+    EXPECT_EQ(histo.MaxOver(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HistoAddFrom,
+    ::testing::Values(AddFromCase{"grows_to_last_plus_one", 100, {7}, 1000, {500, 600, 600}, 601,
+                                  "7\t1\n500\t1\n600\t2\n"},
+                      AddFromCase{"empty_other", 100, {7}, 0, {}, 100, "7\t1\n"},
+                      AddFromCase{"all_zero_other", 100, {7}, 1000, {}, 100, "7\t1\n"},
+                      AddFromCase{"fits", 1000, {7, 8}, 100, {8, 9}, 1000, "7\t1\n8\t2\n9\t1\n"},
+                      AddFromCase{"last_equals_bins", 100, {}, 200, {100}, 101, "100\t1\n"},
+                      AddFromCase{"into_no_bins", 0, {}, 10, {0, 3}, 4, "0\t1\n3\t1\n"}),
+    [](const auto& row) { return std::string(row.param.label); });
+
+// The run fills its tables by copying one prototype histogram: every copy
+// must count on its own.
+TEST(Histo, CopiesCountApart)
+{
+    const Histogram prototype(100);
+    Histogram first = prototype;
+    Histogram second = prototype;
+    first.Add(5);
+    second.Add(250);
+    EXPECT_EQ(Printed(prototype), "");
+    EXPECT_EQ(prototype.Size(), 100u);
+    EXPECT_EQ(Printed(first), "5\t1\n");
+    EXPECT_EQ(Printed(second), "250\t1\n");
+}
+
+}  // namespace
