@@ -1,0 +1,132 @@
+#include "EvaluationBench.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+Letters::Letters(std::size_t length) : text_(length, 'A')
+{
+    for (std::size_t i = 0; i < length; i += 2) text_[i] = 'C';
+}
+
+Letters& Letters::Put(std::size_t letter, const std::string& text)
+{
+    text_.replace(letter - 1, text.size(), text);
+    return *this;
+}
+
+std::string ReverseComplement(const std::string& text)
+{
+    std::string result(text.rbegin(), text.rend());
+    for (char& c : result) {
+        switch (c) {
+        case 'A': c = 'T'; break;
+        case 'T': c = 'A'; break;
+        case 'C': c = 'G'; break;
+        case 'G': c = 'C'; break;
+        case 'R': c = 'Y'; break;
+        case 'Y': c = 'R'; break;
+        case 'M': c = 'K'; break;
+        case 'K': c = 'M'; break;
+        case 'a': c = 't'; break;
+        case 't': c = 'a'; break;
+        case 'c': c = 'g'; break;
+        case 'g': c = 'c'; break;
+        default: break;
+        }
+    }
+    return result;
+}
+
+std::string Wrap(const std::string& text, std::size_t width)
+{
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); i += width) {
+        if (i != 0) result += '\n';
+        result += text.substr(i, width);
+    }
+    return result;
+}
+
+Letters WorkedExample()
+{
+    Letters letters(520);
+    letters.Put(11, ForwardSite).Put(111, EcoRISite).Put(491, ReverseSite);
+    return letters;
+}
+
+namespace {
+
+template <typename Item>
+Item MakeItem(const std::string& name, const std::string& pattern)
+{
+    Item item;
+    EXPECT_TRUE(item.Assign(name, pattern)) << pattern;
+    EXPECT_TRUE(item.MakePattern(4, false, false)) << pattern;
+    return item;
+}
+
+}  // namespace
+
+ForwardPrimer MakeForward(const std::string& name, const std::string& pattern)
+{
+    return MakeItem<ForwardPrimer>(name, pattern);
+}
+
+ReversePrimer MakeReverse(const std::string& name, const std::string& pattern)
+{
+    return MakeItem<ReversePrimer>(name, pattern);
+}
+
+Enzyme MakeEnzyme(const std::string& name, const std::string& pattern) { return MakeItem<Enzyme>(name, pattern); }
+
+DNA_Out_Format RunFormat(bool dropBlanks)
+{
+    DNA_Out_Format format;
+    format.LineWidth = 80;
+    format.LineSeparator = '\n';
+    format.DropBlanks = dropBlanks;
+    format.Uppercase = false;
+    format.NumericBlanks = false;
+    return format;
+}
+
+std::string Bins(const LengthHisto& histo)
+{
+    std::ostringstream out;
+    for (unsigned v = 0; v < histo.Size(); ++v)
+        if (histo.Count(v) != 0) out << v << ':' << histo.Count(v) << ' ';
+    return out.str();
+}
+
+void EvaluationBench::Evaluate(const std::string& fasta)
+{
+    if (!statistics_) {
+        statistics_ = std::make_unique<RunStatistics>(Forward.size(), Reverse.size(), Enzymes.size());
+        matcher_.AssociateParameters(Parameters);
+    }
+    outputs_.Accepted = AcceptedWanted ? &Accepted : nullptr;
+    outputs_.RejectedNoPrimers = &RejectedNoPrimers;
+    outputs_.RejectedNoEnzymes = &RejectedNoEnzymes;
+    outputs_.AcceptedFormat = RunFormat(DropBlanksFromAccepted);
+    outputs_.RejectedFormat = RunFormat(DropBlanksFromRejected);
+    outputs_.Grouped = Grouped;
+    SequenceEvaluator evaluator(RunItems{Forward, Reverse, Enzymes}, Settings, outputs_, matcher_, *statistics_);
+
+    std::istringstream input(fasta);
+    working_.SetInputStream(&input);
+    while (input.good()) {
+        ASSERT_TRUE(working_.Read()) << fasta;
+        if (working_.LetterCount() != 0) evaluator.EvaluateSequence(working_, reverted_);
+    }
+    working_.SetInputStream(nullptr);
+}
+
+std::ptrdiff_t EvaluationBench::LetterOf(std::size_t mark) const
+{
+    const SeqCell* position = matcher_.Mark(mark);
+    if (position == nullptr) return 0;
+    const std::less_equal<const SeqCell*> notAfter;
+    const bool inWorking = notAfter(working_.SequenceBegin(), position) && notAfter(position, working_.SequenceEnd());
+    return position - (inWorking ? working_.SequenceBegin() : reverted_.SequenceBegin());
+}
