@@ -4,6 +4,7 @@
 #include "util/FileName.h"
 
 #include <fstream>
+#include <map>
 #include <utility>
 
 namespace {
@@ -13,11 +14,18 @@ constexpr std::streamoff FlushThreshold = 64 * 1024;
 
 }  // namespace
 
-GroupedAmpliconFiles::GroupedAmpliconFiles(std::string directory, std::vector<std::string> fileNames,
+GroupedAmpliconFiles::GroupedAmpliconFiles(std::string directory, const std::vector<std::string>& fileNames,
                                            bool useLocale)
-    : directory_(std::move(directory)), fileNames_(std::move(fileNames)), buffers_(fileNames_.size()),
-      useLocale_(useLocale)
+    : directory_(std::move(directory)), useLocale_(useLocale)
 {
+    std::map<std::string, std::size_t> fileOfName;
+    fileOfPair_.reserve(fileNames.size());
+    for (const std::string& name : fileNames) {
+        const auto known = fileOfName.emplace(name, fileNames_.size());
+        if (known.second) fileNames_.push_back(name);
+        fileOfPair_.push_back(known.first->second);
+    }
+    buffers_.resize(fileNames_.size());
     if (useLocale_)
         for (std::ostringstream& buffer : buffers_) buffer.imbue(LOC());
 }
@@ -32,21 +40,22 @@ void GroupedAmpliconFiles::CreateAll() const
 
 void GroupedAmpliconFiles::Written(std::size_t pair)
 {
-    if (buffers_[pair].tellp() >= FlushThreshold) Flush(pair);
+    const std::size_t file = fileOfPair_[pair];
+    if (buffers_[file].tellp() >= FlushThreshold) Flush(file);
 }
 
 void GroupedAmpliconFiles::FlushAll()
 {
-    for (std::size_t pair = 0; pair < buffers_.size(); ++pair) Flush(pair);
+    for (std::size_t file = 0; file < buffers_.size(); ++file) Flush(file);
 }
 
-void GroupedAmpliconFiles::Flush(std::size_t pair)
+void GroupedAmpliconFiles::Flush(std::size_t file)
 {
-    std::ostringstream& buffer = buffers_[pair];
+    std::ostringstream& buffer = buffers_[file];
     if (buffer.tellp() <= 0) return;
-    std::ofstream file;
-    OpenFile(file, directory_, fileNames_[pair], useLocale_);
-    file << buffer.str();
+    std::ofstream stream;
+    OpenFile(stream, directory_, fileNames_[file], useLocale_);
+    stream << buffer.str();
     buffer.str(std::string());
 }
 

@@ -55,7 +55,7 @@ std::unique_ptr<GroupedAmpliconFiles> CreateGroupFiles()
     for (const ForwardPrimer& forward : ForwardPrimers)
         for (const ReversePrimer& reverse : ReversePrimers)
             names.push_back(GroupedFileName(Accepted_File_Name, forward.Name, reverse.Name));
-    auto files = std::make_unique<GroupedAmpliconFiles>(AcceptedDirectoryRoot, std::move(names), UseLocaleSettings);
+    auto files = std::make_unique<GroupedAmpliconFiles>(AcceptedDirectoryRoot, names, UseLocaleSettings);
     files->CreateAll();
     return files;
 }
