@@ -306,6 +306,35 @@ TEST(BetweenPrimers, TouchingSitesAreNeverDropped)
     EXPECT_EQ(Bins(bench.Statistics().AmpliconHistos[0]), "40:1 ");
 }
 
+// With a tolerated mismatch and a look-ahead, the reverse site can move
+// left over the end of the forward site. The region between the primers is
+// then empty: the pair is kept, whatever the limit.
+TEST(BetweenPrimers, OverlappingSitesAfterLookAheadCountAsTouching)
+{
+    // A reverse site of period 6: exact at letters 25-44 (over the last six
+    // letters of the forward site), with one mismatch at letters 31-50.
+    const std::string period = "GTACCT";
+    const std::string site = period + period + period + period.substr(0, 2);
+    const std::string forward = "AGAGTTTGATCCTG" + period;
+    std::string shifted = site.substr(14);
+    shifted.back() = 'A';
+    const std::string letters = Letters(80).Put(11, forward).Put(31, site.substr(6) + shifted).Text();
+
+    EvaluationBench bench;
+    bench.Forward = {MakeForward("F", forward)};
+    bench.Reverse = {MakeReverse("R", ReverseComplement(site))};
+    bench.Enzymes = {MakeEnzyme("EcoRI", "G^AATTC")};
+    bench.Parameters.PrimerMismatches = 1;
+    bench.Parameters.PrimerLookAhead = -1;
+    bench.Settings.MaxDegenerationBetweenPrimers = 0;
+    bench.Evaluate(Record(">overlap", letters));
+
+    EXPECT_EQ(bench.LetterOf(Mark::ForwardPrimerEnd), 31);
+    EXPECT_EQ(bench.LetterOf(Mark::ReversePrimerBegin), 25);
+    EXPECT_EQ(bench.Statistics().PairMatches[0], 1u);
+    EXPECT_EQ(Bins(bench.Statistics().AmpliconHistos[0]), "34:1 ");
+}
+
 struct FragmentCase {
     const char* name;
     std::vector<Substitution> codes;
