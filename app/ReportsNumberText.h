@@ -1,0 +1,28 @@
+#pragma once
+// Numbers as text exactly as a report stream would write them with its
+// default formatting (decimal integers; doubles in the general notation
+// with the stream's precision, 6 by default), for writers that assemble a
+// whole line before writing it. A stream in the classic ("C") locale with
+// default flags is served by std::to_chars, several times faster than the
+// stream's own formatting; any other stream is asked to format the value.
+
+#include <ostream>
+#include <sstream>
+#include <string>
+
+class ReportsNumberText {
+public:
+    // Takes the locale, precision and flags of `out` as they are now.
+    explicit ReportsNumberText(const std::ostream& out);
+
+    void AppendInteger(std::string& text, unsigned long long value);
+    void AppendReal(std::string& text, double value);
+
+private:
+    template <typename Value>
+    void AppendFormatted(std::string& text, Value value);
+
+    bool classic_;
+    int precision_;
+    std::ostringstream formatter_;
+};

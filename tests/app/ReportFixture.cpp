@@ -1,0 +1,93 @@
+#include "ReportFixture.h"
+
+#include "support/TestSupport.h"
+#include "util/ConsoleUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iostream>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+template <typename Item>
+std::vector<Item> MakeItems(std::initializer_list<ItemSpec> specs)
+{
+    std::vector<Item> items;
+    for (const ItemSpec& spec : specs) {
+        Item item;
+        EXPECT_TRUE(item.Assign(spec.name, spec.pattern)) << spec.pattern;
+        items.push_back(item);
+    }
+    return items;
+}
+
+}  // namespace
+
+ReportFixture::ReportFixture(std::initializer_list<ItemSpec> forward, std::initializer_list<ItemSpec> reverse,
+                             std::initializer_list<ItemSpec> enzymes)
+    : Forward(MakeItems<ForwardPrimer>(forward)),
+      Reverse(MakeItems<ReversePrimer>(reverse)),
+      Enzymes(MakeItems<Enzyme>(enzymes)),
+      Statistics(Forward.size(), Reverse.size(), Enzymes.size())
+{
+}
+
+void ReportFixture::AddAmplicons(std::size_t f, std::size_t r, std::initializer_list<unsigned> lengths)
+{
+    const std::size_t pair = Statistics.PairIndex(f, r);
+    for (unsigned length : lengths) {
+        ++Statistics.PairMatches[pair];
+        Statistics.AmpliconHistos[pair].Add(length);
+    }
+}
+
+void ReportFixture::AddTRFs(std::size_t f, std::size_t r, std::size_t e, std::initializer_list<TRF> sequences)
+{
+    const std::size_t q = Statistics.PairEnzymeIndex(f, r, e);
+    for (const TRF& trf : sequences) {
+        if (trf.forward != 0) Statistics.ForwardFragmentHistos[q].Add(trf.forward);
+        if (trf.reverse != 0) Statistics.ReverseFragmentHistos[q].Add(trf.reverse);
+        if (trf.forward != 0 || trf.reverse != 0) ++Statistics.PairEnzymeMatches[q];
+    }
+}
+
+std::vector<PrimerStat> RankedPrimerStats(const ReportFixture& run)
+{
+    std::vector<PrimerStat> stats = BuildPrimerStats(run.Statistics, run.Forward, run.Reverse);
+    RankPrimerStats(stats);
+    return stats;
+}
+
+void ExpectInternalErrorAbort(const std::function<void(std::ostream& transcript)>& body, const std::string& message)
+{
+    TempDir dir("internal-error");
+    const std::string path = dir.File("screen_output.txt");
+    const std::string expected = "\n" + message + AbortTrailer;
+    EXPECT_EXIT(
+        {
+            std::cout.rdbuf(std::cerr.rdbuf());
+            std::ofstream transcript(path);
+            body(transcript);
+        },
+        ::testing::ExitedWithCode(AbortExitStatus), ::testing::Eq(expected));
+    EXPECT_EQ(ReadFile(path), expected);
+}
+
+ShownRowCounts RowCounts(const std::string& report)
+{
+    static const std::regex Row("^([0-9]+)\t[^\t]*\t");
+    static const std::regex Heading("\\(row count: ([0-9]+)\\)$");
+    ShownRowCounts shown;
+    std::istringstream lines(report);
+    std::smatch match;
+    for (std::string line; std::getline(lines, line);) {
+        if (std::regex_search(line, match, Row)) shown.rows.push_back(std::stoi(match[1]));
+        if (std::regex_search(line, match, Heading)) shown.histograms.push_back(std::stoi(match[1]));
+    }
+    return shown;
+}
+
+std::ostream& operator<<(std::ostream& out, const LimitCase& c) { return out << c.what; }

@@ -1,0 +1,71 @@
+#pragma once
+// Hand-made run statistics for the report tests: primers and enzymes given
+// by name (an empty name makes an unnamed item shown by its pattern), and
+// counts added sequence by sequence as the evaluation would add them.
+
+#include "app/Reports.h"
+
+#include <functional>
+#include <initializer_list>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+struct ItemSpec {
+    std::string name;
+    std::string pattern;
+};
+
+class ReportFixture {
+public:
+    ReportFixture(std::initializer_list<ItemSpec> forward, std::initializer_list<ItemSpec> reverse,
+                  std::initializer_list<ItemSpec> enzymes);
+    // Records point into the item lists and histograms: no copies.
+    ReportFixture(const ReportFixture&) = delete;
+    ReportFixture& operator=(const ReportFixture&) = delete;
+
+    // One sequence per length: a match of pair (f, r) with that amplicon.
+    void AddAmplicons(std::size_t f, std::size_t r, std::initializer_list<unsigned> lengths);
+    // One sequence per entry of `matches`: each gives a forward T-RF, a
+    // reverse T-RF or both (a length of 0 stands for none).
+    struct TRF {
+        unsigned forward;
+        unsigned reverse;
+    };
+    void AddTRFs(std::size_t f, std::size_t r, std::size_t e, std::initializer_list<TRF> sequences);
+
+    ReportItems Items() const { return {Forward, Reverse, Enzymes}; }
+
+    std::vector<ForwardPrimer> Forward;
+    std::vector<ReversePrimer> Reverse;
+    std::vector<Enzyme> Enzymes;
+    RunStatistics Statistics;
+};
+
+// The ranked primer-pair records of the fixture.
+std::vector<PrimerStat> RankedPrimerStats(const ReportFixture& run);
+
+// Runs `body` in a death-test child with the console redirected to standard
+// error and a transcript file, and expects the orderly abort with `message`
+// on both.
+void ExpectInternalErrorAbort(const std::function<void(std::ostream& transcript)>& body, const std::string& message);
+
+// The row counts that start the rows and end the histogram headings of a
+// ranked report.
+struct ShownRowCounts {
+    std::vector<int> rows;
+    std::vector<int> histograms;
+};
+ShownRowCounts RowCounts(const std::string& report);
+
+// A ranked report's limits and the rows and histograms they leave.
+struct LimitCase {
+    const char* what;
+    std::int32_t rows;
+    std::int32_t histograms;
+    std::int32_t minimalEntries;
+    std::vector<int> expectedRows;
+    std::vector<int> expectedHistograms;
+};
+std::ostream& operator<<(std::ostream& out, const LimitCase& c);
