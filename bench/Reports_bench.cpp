@@ -1,0 +1,154 @@
+// Reporting time of the largest configuration of the shipped dictionaries:
+// 7 forward x 8 reverse primers x 33 enzymes (1848 pair-enzyme records per
+// direction) over statistics shaped like an exact-matching run on the
+// 5,181 16S genes. That run matches a pair in about 2,200 sequences, gives
+// about 120 unique T-RFs per pair and enzyme (at most about 420) and about
+// 700 pivot-table lines per enzyme: a forward T-RF depends on the forward
+// primer, the enzyme and the organism, hardly on the reverse primer. The
+// statistics are made once; each iteration builds, ranks and writes every
+// report into a scratch directory.
+
+#include "app/Reports.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr std::size_t ForwardCount = 7;
+constexpr std::size_t ReverseCount = 8;
+constexpr std::size_t EnzymeCount = 33;
+constexpr unsigned Sequences = 5181;
+// Sequences of one group share their T-RFs.
+constexpr unsigned Groups = 150;
+constexpr unsigned TRFRange = 700;
+
+template <typename Item>
+std::vector<Item> Items(const char* prefix, std::size_t count, const std::string& pattern)
+{
+    std::vector<Item> items(count);
+    for (std::size_t i = 0; i < count; ++i) items[i].Assign(prefix + std::to_string(i + 1), pattern);
+    return items;
+}
+
+struct Configuration {
+    std::vector<ForwardPrimer> forward = Items<ForwardPrimer>("FP", ForwardCount, "AGAGTTTGATCMTGGCTCAG");
+    std::vector<ReversePrimer> reverse = Items<ReversePrimer>("RP", ReverseCount, "GGTTACCTTGTTACGACTT");
+    std::vector<Enzyme> enzymes = Items<Enzyme>("ENZ", EnzymeCount, "G^AATTC");
+    RunStatistics statistics{ForwardCount, ReverseCount, EnzymeCount};
+};
+
+unsigned Mix(unsigned a, unsigned b, unsigned c)
+{
+    unsigned h = a * 2654435761u ^ (b + 0x9e3779b9u) * 40503u ^ (c + 7u) * 2246822519u;
+    h ^= h >> 15;
+    return h * 2654435761u;
+}
+
+// A T-RF beyond the amplicon counts as the whole amplicon, as without a cut.
+void CountTRFs(RunStatistics& statistics, std::size_t f, std::size_t r, unsigned group, unsigned amplicon)
+{
+    for (std::size_t e = 0; e < EnzymeCount; ++e) {
+        const std::size_t q = statistics.PairEnzymeIndex(f, r, e);
+        const unsigned forward = 20 + Mix(group, unsigned(f), unsigned(e)) % TRFRange;
+        const unsigned reverse = 20 + Mix(group, unsigned(r) + 100, unsigned(e)) % TRFRange;
+        statistics.ForwardFragmentHistos[q].Add(std::min(forward, amplicon));
+        statistics.ReverseFragmentHistos[q].Add(std::min(reverse, amplicon));
+        ++statistics.PairEnzymeMatches[q];
+    }
+}
+
+const Configuration& Run16S()
+{
+    static const Configuration configuration = [] {
+        Configuration run;
+        std::mt19937 random(5181);
+        std::uniform_int_distribution<unsigned> spread(0, 60);
+        for (std::size_t f = 0; f < ForwardCount; ++f)
+            for (std::size_t r = 0; r < ReverseCount; ++r) {
+                const std::size_t pair = run.statistics.PairIndex(f, r);
+                const unsigned base = 400 + static_cast<unsigned>((f * ReverseCount + r) * 19);
+                for (unsigned s = 0; s < Sequences; ++s) {
+                    if (random() % 100 >= 43) continue;  // about 2,200 matching sequences
+                    const unsigned amplicon = base + spread(random);
+                    ++run.statistics.PairMatches[pair];
+                    run.statistics.AmpliconHistos[pair].Add(amplicon);
+                    CountTRFs(run.statistics, f, r, s % Groups, amplicon);
+                }
+            }
+        return run;
+    }();
+    return configuration;
+}
+
+EnzymeReportSettings AllEnzymeFiles(const std::string& directory)
+{
+    EnzymeReportSettings settings;
+    settings.Directory = directory;
+    settings.ForwardFileName = "forward_unique.txt";
+    settings.ReverseFileName = "reverse_unique.txt";
+    settings.ForwardAltFileName = "forward_matches.txt";
+    settings.ReverseAltFileName = "reverse_matches.txt";
+    settings.ForwardFragmentsFileName = "forward_pivot.txt";
+    settings.ReverseFragmentsFileName = "reverse_pivot.txt";
+    return settings;
+}
+
+void BM_AllReports(benchmark::State& state)
+{
+    const Configuration& run = Run16S();
+    namespace fs = std::filesystem;
+    const fs::path directory = fs::temp_directory_path() / ("quorin_reports_bench_" + std::to_string(::getpid()));
+    fs::create_directories(directory);
+    PrimerReportSettings primerSettings;
+    primerSettings.Directory = directory.string();
+    primerSettings.FileName = "primer_pairs.txt";
+    const EnzymeReportSettings enzymeSettings = AllEnzymeFiles(directory.string());
+    const ReportItems items{run.forward, run.reverse, run.enzymes};
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove(directory / primerSettings.FileName);  // the primer report appends
+        std::ostringstream console;
+        state.ResumeTiming();
+        const std::vector<PrimerStat> primerStats =
+            WritePrimerPairReport(run.statistics, run.forward, run.reverse, primerSettings);
+        WriteEnzymeReports(primerStats, run.statistics, items, enzymeSettings, ReportConsole{console, console});
+    }
+    fs::remove_all(directory);
+}
+
+void BM_FragmentsPivotTable(benchmark::State& state)
+{
+    const Configuration& run = Run16S();
+    std::vector<PrimerStat> primerStats = BuildPrimerStats(run.statistics, run.forward, run.reverse);
+    std::ostringstream console;
+    const PrimerEnzymeLists lists = BuildPrimerEnzymeLists(run.statistics, primerStats, run.enzymes, console);
+    const ReportItems items{run.forward, run.reverse, run.enzymes};
+    std::size_t bytes = 0;
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        std::ostringstream table;
+        FragmentsPivotTable(table, lists.Forward, items, console, console);
+        const std::string text = table.str();
+        bytes += text.size();
+        lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) - 2;
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+    // The shape of the statistics, to compare with a real run.
+    double unique = 0;
+    for (const PrimerEnzymeStat& stat : lists.Forward) unique += stat.UniqueTRFs();
+    state.counters["unique T-RFs per record"] = unique / static_cast<double>(lists.Forward.size());
+    state.counters["lines per enzyme"] = static_cast<double>(lines) / EnzymeCount;
+}
+
+}  // namespace
+
+BENCHMARK(BM_AllReports)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FragmentsPivotTable)->Unit(benchmark::kMillisecond);
