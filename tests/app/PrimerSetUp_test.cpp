@@ -7,6 +7,7 @@
 
 #include <boost/filesystem.hpp>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -25,6 +26,8 @@ struct EmptyKindCase {
     const char* dictionaries;  // parameter lines naming the dictionary files
     std::string end;           // how the console and the transcript end
 };
+
+void PrintTo(const EmptyKindCase& c, std::ostream* out) { *out << c.name; }
 
 const EmptyKindCase EmptyKindCases[] = {
     {"NoForwardPrimer",

@@ -10,12 +10,14 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
 #include <utility>
-#include <sys/resource.h>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -77,6 +79,8 @@ struct LoopCase {
     std::string console;                       // after the set-up
     std::string transcript;                    // after the set-up
 };
+
+void PrintTo(const LoopCase& c, std::ostream* out) { *out << c.name; }
 
 std::vector<LoopCase> LoopCases()
 {
@@ -197,12 +201,16 @@ TEST(SequenceLoop, MixedFilesGolden)
 // Max_DNA_Degeneration picks the reader's table
 
 struct DegenerationCase {
+    const char* name;
     const char* value;
     std::vector<unsigned> invalid;  // records refused, by number
 };
 
+void PrintTo(const DegenerationCase& c, std::ostream* out) { *out << c.name; }
+
 const DegenerationCase DegenerationCases[] = {
-    {"-3", {2, 3, 4}}, {"0", {2, 3, 4}}, {"1", {2, 3, 4}}, {"2", {3, 4}}, {"3", {4}}, {"4", {}}, {"9", {}},
+    {"BelowZero", "-3", {2, 3, 4}}, {"Zero", "0", {2, 3, 4}}, {"One", "1", {2, 3, 4}}, {"Two", "2", {3, 4}},
+    {"Three", "3", {4}},           {"Four", "4", {}},        {"Nine", "9", {}},
 };
 
 class MaxDNADegeneration : public ::testing::TestWithParam<DegenerationCase> {};
@@ -222,7 +230,8 @@ TEST_P(MaxDNADegeneration, RefusesRecordsWithMoreDegenerateLetters)
     EXPECT_EQ(AfterSetup(run.output), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, MaxDNADegeneration, ::testing::ValuesIn(DegenerationCases));
+INSTANTIATE_TEST_SUITE_P(Values, MaxDNADegeneration, ::testing::ValuesIn(DegenerationCases),
+                         [](const ::testing::TestParamInfo<DegenerationCase>& test) { return test.param.name; });
 
 // ----------------------------------------------------------------------
 // Sequence files

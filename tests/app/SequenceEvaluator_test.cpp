@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,8 @@ struct RoutingCase {
     bool dropBlanksFromRejected;
     Output expected;
 };
+
+void PrintTo(const RoutingCase& c, std::ostream* out) { *out << c.name; }
 
 const RoutingCase RoutingCases[] = {
     {"CutAccepted", true, true, true, false, true, Output::Accepted},
@@ -257,6 +260,8 @@ struct BetweenPrimersCase {
     std::uint32_t pairMatches;
 };
 
+void PrintTo(const BetweenPrimersCase& c, std::ostream* out) { *out << c.name; }
+
 const BetweenPrimersCase BetweenPrimersCases[] = {
     {"NoCodeLimitZero", {}, 0, 1},
     {"FirstLetterAfterForwardSite", {{31, 'R'}}, 0, 0},
@@ -344,6 +349,8 @@ struct FragmentCase {
     std::uint32_t pairEnzymeMatches;
 };
 
+void PrintTo(const FragmentCase& c, std::ostream* out) { *out << c.name; }
+
 // Forward T-RF: letters 11 to 111; reverse T-RF: letters 116 to 510.
 const FragmentCase FragmentCases[] = {
     {"NoCode", {}, 0, "101:1 ", "395:1 ", 1},
@@ -391,6 +398,8 @@ struct FullHitCase {
     std::vector<std::uint32_t> pairEnzymeMatches;
     Output expected;
 };
+
+void PrintTo(const FullHitCase& c, std::ostream* out) { *out << c.name; }
 
 const FullHitCase FullHitCases[] = {
     {"NoSiteFullHit", {"GG^CC"}, true, {"500:1 "}, {"500:1 "}, {1}, Output::RejectedNoEnzymes},
