@@ -15,9 +15,10 @@
 #include <string>
 #include <vector>
 
-// A site of `length` letters of C and A, which hold no primer or enzyme
-// site used here (every one of them needs a G or a T). Letters are numbered
-// from 1, the first letter after the start cell.
+// A sequence of `length` letters, C and A in turn, which hold no primer or
+// enzyme site used here (every one of them needs a G or a T), with sites
+// written over them. Letters are numbered from 1, the first letter after
+// the start cell.
 class Letters {
 public:
     explicit Letters(std::size_t length);
@@ -29,7 +30,8 @@ private:
     std::string text_;
 };
 
-// Exact reverse complement of a text of A, C, G, T and two-fold codes.
+// Reverse complement of a text of A, C, G, T (either case), R, Y, M and K;
+// other characters (blanks) keep their place in the mirrored text.
 std::string ReverseComplement(const std::string& text);
 // `text` with a line separator after every `width` characters but the last.
 std::string Wrap(const std::string& text, std::size_t width);
