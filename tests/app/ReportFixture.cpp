@@ -13,12 +13,12 @@
 namespace {
 
 template <typename Item>
-std::vector<Item> MakeItems(std::initializer_list<ItemSpec> specs)
+std::vector<Item> MakeItems(std::initializer_list<ItemDefinition> definitions)
 {
     std::vector<Item> items;
-    for (const ItemSpec& spec : specs) {
+    for (const ItemDefinition& definition : definitions) {
         Item item;
-        EXPECT_TRUE(item.Assign(spec.name, spec.pattern)) << spec.pattern;
+        EXPECT_TRUE(item.Assign(definition.name, definition.pattern)) << definition.pattern;
         items.push_back(item);
     }
     return items;
@@ -26,8 +26,8 @@ std::vector<Item> MakeItems(std::initializer_list<ItemSpec> specs)
 
 }  // namespace
 
-ReportFixture::ReportFixture(std::initializer_list<ItemSpec> forward, std::initializer_list<ItemSpec> reverse,
-                             std::initializer_list<ItemSpec> enzymes)
+ReportFixture::ReportFixture(std::initializer_list<ItemDefinition> forward, std::initializer_list<ItemDefinition> reverse,
+                             std::initializer_list<ItemDefinition> enzymes)
     : Forward(MakeItems<ForwardPrimer>(forward)),
       Reverse(MakeItems<ReversePrimer>(reverse)),
       Enzymes(MakeItems<Enzyme>(enzymes)),

@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
-struct ItemSpec {
+struct ItemDefinition {
     std::string name;
     std::string pattern;
 };
 
 class ReportFixture {
 public:
-    ReportFixture(std::initializer_list<ItemSpec> forward, std::initializer_list<ItemSpec> reverse,
-                  std::initializer_list<ItemSpec> enzymes);
+    ReportFixture(std::initializer_list<ItemDefinition> forward, std::initializer_list<ItemDefinition> reverse,
+                  std::initializer_list<ItemDefinition> enzymes);
     // Records point into the item lists and histograms: no copies.
     ReportFixture(const ReportFixture&) = delete;
     ReportFixture& operator=(const ReportFixture&) = delete;
