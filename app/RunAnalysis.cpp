@@ -2,6 +2,7 @@
 
 #include "app/GroupedAmpliconFiles.h"
 #include "app/Quorin_globals.h"
+#include "app/Reports.h"
 #include "app/RunStatistics.h"
 #include "app/SequenceEvaluator.h"
 #include "app/SequenceLoop.h"
@@ -81,6 +82,9 @@ void RunAnalysis()
 {
     RunStatistics statistics(ForwardPrimers.size(), ReversePrimers.size(), Enzymes.size());
     CollectStatistics(statistics);
+    // The enzyme records point into the primer-pair records: keep them alive.
+    const std::vector<PrimerStat> primerStats = WritePrimerPairReport(statistics);
+    WriteEnzymeReports(primerStats, statistics);
     if (InteractiveRun) {
         std::cout << "\n\nPress any key to exit...";
         WaitAnyKey();
