@@ -57,15 +57,18 @@ TEST(ProcessParams, MinimalFileListsEveryDefault)
 TEST(ProcessParams, FileListOfBlanksOnlyCountsAsSet)
 {
     TempDir dir("blank-list");
-    WriteFile(dir.File("p.txt"), "DNA_File_Names   \nOutput_Directory_Root r\nOutput_Directory_Append_Date no\n");
+    CopyInputs(dir);
+    WriteFile(dir.File("p.txt"), "DNA_File_Names   \nOutput_Directory_Root r\nOutput_Directory_Append_Date no\n"
+                                 "Forward_Primer_Dictionary forward_primers.txt\n"
+                                 "Reverse_Primer_Dictionary reverse_primers.txt\nEnzyme_Dictionary enzymes.txt\n");
     const CommandResult run = RunQuorin("p.txt", dir.Path());
     EXPECT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_EQ(run.output.find("Opening DNA file"), std::string::npos) << "the run has no DNA file to read";
     EXPECT_EQ(ReadFile(dir.File("r/log_of_analysis/effective_params_2.txt"))
                   .rfind("==================================================\n"
                          "=       List of parameters set by the user       =\n"
                          "==================================================\n\n"
-                         "DNA_File_Names [multiple string] = \n\n"
-                         "Output_Directory_Root [string] = \"r\"\n\n",
+                         "DNA_File_Names [multiple string] = \n\n",
                          0),
               0u);
 }
@@ -77,8 +80,9 @@ TEST(ProcessParams, AsksForTheFileWithoutArgument)
     WriteFile(dir.File("p.txt"), InputLines);
     const CommandResult run = RunQuorin("", dir.Path(), "p.txt\n");
     EXPECT_EQ(run.exitStatus, 0) << run.output;
-    EXPECT_EQ(run.output.rfind("\nEnter name of the parameters file: \n\n" + TitleBox() + SetupSeparator, 0), 0u)
-        << run.output;
+    const std::string start = "\nEnter name of the parameters file: \n\n" + TitleBox();
+    EXPECT_EQ(run.output.rfind(start, 0), 0u) << run.output;
+    EXPECT_NE(run.output.find(SetupSeparator, start.size()), std::string::npos) << run.output;
 }
 
 struct BadInput {

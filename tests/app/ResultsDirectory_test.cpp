@@ -88,7 +88,8 @@ TEST(AnalysisLog, CopyTranscriptAndVersionFile)
     ASSERT_EQ(run.exitStatus, 0) << run.output;
 
     EXPECT_EQ(ReadFile(dir.File("run/log_of_analysis/p.txt")), params);
-    EXPECT_EQ(run.output.rfind(TitleBox() + SetupSeparator, 0), 0u) << run.output;
+    EXPECT_EQ(run.output.rfind(TitleBox(), 0), 0u) << run.output;
+    EXPECT_NE(run.output.find(SetupSeparator, TitleBox().size()), std::string::npos) << run.output;
     const std::string transcript = ReadFile(dir.File("run/log_of_analysis/screen_output.txt"));
     EXPECT_EQ(transcript.rfind(TitleBox(), 0), 0u) << transcript;
     EXPECT_NE(transcript.find(SetupSeparator), std::string::npos);

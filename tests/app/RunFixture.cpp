@@ -37,4 +37,4 @@ std::vector<std::string> Tree(const std::string& root)
     return paths;
 }
 
-std::string TitleBox() { return ReadFile(TestData("app/title_box.txt")); }
+std::string TitleBox() { return ReadFile(TestData("util/title_box.txt")); }
