@@ -9,6 +9,16 @@ constexpr int RecordsPerDot = 1000;
 // Large reads: 16S collections run to gigabytes.
 constexpr std::size_t InputBufferSize = 1 << 20;
 
+// A directory opens like a file but fails its first read: for the user it
+// is a file that did not open. Leaves the stream as it was.
+bool Readable(std::ifstream& in)
+{
+    in.peek();
+    const bool readable = !in.bad();
+    in.clear();
+    return readable;
+}
+
 }  // namespace
 
 SequenceLoop::SequenceLoop(SequenceEvaluator& evaluator, const SNuc* conversionTable, std::ostream& transcript)
@@ -30,7 +40,7 @@ void SequenceLoop::ProcessFile(const std::string& fileName)
     Say("\nOpening DNA file: ", fileName, "... ");
     input_.rdbuf()->pubsetbuf(inputBuffer_.data(), static_cast<std::streamsize>(inputBuffer_.size()));
     input_.open(fileName, std::ios::in | std::ios::binary);
-    if (!input_.is_open()) {
+    if (!input_.is_open() || !Readable(input_)) {
         Say("FAILED.\n\n");
         WaitAnyKeyWithMessage();
         return;

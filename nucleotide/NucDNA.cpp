@@ -33,7 +33,9 @@ constexpr bool IsWhiteSpace(int c)
 // Skips characters while `skip` holds and returns the next one without
 // consuming it, or EOF with the stream's eofbit set. A stream that is no
 // longer good counts as exhausted, so a caller looping until end of input
-// always stops.
+// always stops. The stream buffer is read directly, so its read errors (a
+// directory opened as a file, a failing device) arrive as exceptions
+// rather than as badbit: they are turned into badbit here.
 template <typename Skip>
 int SkipWhile(std::istream& in, Skip skip)
 {
@@ -41,9 +43,15 @@ int SkipWhile(std::istream& in, Skip skip)
         in.setstate(std::ios::eofbit);
         return EOF;
     }
-    std::streambuf* buffer = in.rdbuf();
-    int c = buffer->sgetc();
-    while (c != EOF && skip(c)) c = buffer->snextc();
+    int c = EOF;
+    try {
+        std::streambuf* buffer = in.rdbuf();
+        c = buffer->sgetc();
+        while (c != EOF && skip(c)) c = buffer->snextc();
+    } catch (const std::exception&) {
+        in.setstate(std::ios::badbit | std::ios::eofbit);
+        return EOF;
+    }
     if (c == EOF) in.setstate(std::ios::eofbit);
     return c;
 }
@@ -61,14 +69,18 @@ void RemoveOneTrailingLineEnd(std::string& line)
     if (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
 }
 
+constexpr std::uint32_t MaxRunCount = 0xFFFFFFFF;
+
 // Handles the RUN and NUMBER states from `p` on (the line scanner enters
 // them in RUN): adds blank characters and decimal digits to runCount and
-// returns the first character that ends the run, or `end`.
+// returns the first character that ends the run, or `end`. Null when the
+// count passes 32 bits: wrapping would silently drop alignment columns.
 const unsigned char* ScanRun(const unsigned char* p, const unsigned char* end, std::uint32_t& runCount)
 {
     for (; p != end; ++p) {
         const CharClass cls = CharClasses[*p];
         if (cls == BlankChar) {
+            if (runCount == MaxRunCount) return nullptr;
             ++runCount;
         } else if (cls == DigitChar) {
             break;
@@ -76,8 +88,20 @@ const unsigned char* ScanRun(const unsigned char* p, const unsigned char* end, s
             return p;
         }
     }
-    for (; p != end && CharClasses[*p] == DigitChar; ++p) runCount = runCount * 10u + (*p - '0');
+    for (; p != end && CharClasses[*p] == DigitChar; ++p) {
+        const std::uint32_t digit = *p - '0';
+        if (runCount > (MaxRunCount - digit) / 10u) return nullptr;
+        runCount = runCount * 10u + digit;
+    }
     return p;
+}
+
+// A carriage return inside the title means the file ends its lines with
+// carriage returns only: the whole file would read as one title line.
+bool HoldsInnerCarriageReturn(const std::string& title)
+{
+    const std::size_t cr = title.find('\r');
+    return cr != std::string::npos && cr + 1 != title.size();
 }
 
 }  // namespace
@@ -95,11 +119,12 @@ bool NucDNA::Read()
     cells_.push_back(0);
     if (SkipToTitle(*input_) == EOF) {
         title_.clear();
-        return true;
+        return !input_->bad();
     }
     std::getline(*input_, title_);
     RemoveOneTrailingLineEnd(title_);
-    if (input_->bad() || title_.empty() || title_[0] != '>') return RejectRecord();
+    if (input_->bad() || title_.empty() || title_[0] != '>' || HoldsInnerCarriageReturn(title_))
+        return RejectRecord();
     return ReadSequenceLines();
 }
 
@@ -108,6 +133,8 @@ bool NucDNA::ReadSequenceLines()
     std::uint32_t runCount = 0;
     for (;;) {
         const int next = SkipWhiteSpace(*input_);
+        // A read error cuts the record short: it is not a complete record.
+        if (input_->bad()) return RejectRecord();
         if (next == EOF || next == '>') {
             AttachRun(runCount);
             return true;
@@ -139,6 +166,7 @@ bool NucDNA::ScanLine(const std::string& line, std::uint32_t& runCount)
     const auto* p = reinterpret_cast<const unsigned char*>(line.data());
     const auto* const end = p + line.size();
     p = ScanRun(p, end, runCount);
+    if (p == nullptr) return false;
     if (p == end) return true;
     AttachRun(runCount);
     for (;;) {
@@ -152,6 +180,7 @@ bool NucDNA::ScanLine(const std::string& line, std::uint32_t& runCount)
         // LETTERS -> RUN or NUMBER: the run restarts at this character.
         runCount = 0;
         p = ScanRun(p, end, runCount);
+        if (p == nullptr) return false;
         if (p == end) return true;
         AttachRun(runCount);
     }

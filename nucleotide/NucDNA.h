@@ -30,9 +30,9 @@ public:
 
     // Reads the next record. True when a record was read or the input is
     // exhausted (then the record holds only the start cell and the stream
-    // reports end of input); false when the record is invalid: the title is
-    // kept for the caller's message, the record is left empty and the stream
-    // stands at the next title line.
+    // reports end of input); false when the record is invalid or cannot be
+    // read: the title is kept for the caller's message, the record is left
+    // empty and the stream stands at the next title line (or is bad).
     bool Read();
     // Skips input up to the next title line (its ">" is not consumed).
     void SeekNextDNA();

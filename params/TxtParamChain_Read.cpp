@@ -33,7 +33,9 @@ std::string ExtractValue(const std::string& line, std::size_t pos)
 void TxtParamChain::ReadFromFile(const std::string& fileName)
 {
     std::ifstream in(fileName);
-    if (!in.is_open()) throw TxtParamFileNotOpen(fileName);
+    // A directory opens like a file but fails its first read: for the user
+    // it is a file that cannot be opened, not a syntax error.
+    if (!in.is_open() || (in.peek(), in.bad())) throw TxtParamFileNotOpen(fileName);
     ReadFromStream(in);
 }
 

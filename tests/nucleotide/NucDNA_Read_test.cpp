@@ -71,7 +71,10 @@ const ReadCase ReadCaseTable[] = {
     {"IndentedAndEmptyLinesSkipped", ">id\n  AC\n\n\tGT\n", 4, {{true, ">id", "0 A C G T"}}},
     {"BlankAfterNumberRestartsRun", ">id\nA5-C\n", 4, {{true, ">id", "0 A5 C"}}},
     {"NumberAfterBlankExtendsRun", ">id\nA-5C\n", 4, {{true, ">id", "0 A15 C"}}},
-    {"RunCountWrapsAt32Bits", ">id\nA4294967297C\n", 4, {{true, ">id", "0 A1 C"}}},
+    {"RunCountPassing32BitsIsInvalid", ">x\nA4294967296C\n>y\nA4294967295C\n", 4,
+     {{false, ">x", "0"}, {true, ">y", "0 A4294967295 C"}}},
+    {"CarriageReturnOnlyLineEnds", ">a\rAC\r>b\rGT\r", 4, {{false, ">a\rAC\r>b\rGT", "0"}}},
+    {"CarriageReturnsBeforeLineFeed", ">a\r\r\nAC\r\n", 4, {{true, ">a\r", "0 A C"}}},
     {"SpaceInsideLine", ">x\nAC 12GT\n>y\nTT\n", 4, {{false, ">x", "0"}, {true, ">y", "0 T T"}}},
     {"TabAtLineEnd", ">x\nAC\t\n>y\nA\n", 4, {{false, ">x", "0"}, {true, ">y", "0 A"}}},
     {"TitleMarkInsideLine", ">x\nAC>GT\nGG\n>y\nA\n", 4, {{false, ">x", "0"}, {true, ">y", "0 A"}}},
@@ -122,6 +125,35 @@ TEST(NucDNARead, FailedStreamCountsAsExhausted)
     EXPECT_TRUE(dna.Read());
     EXPECT_EQ(dna.LetterCount(), 0u);
     EXPECT_TRUE(stream.eof());
+}
+
+// Gives `text`, then fails the way a file stream does on a read error (a
+// directory opened as a file, a failing device): by throwing.
+class FailingBuffer : public std::stringbuf {
+public:
+    explicit FailingBuffer(const std::string& text) : std::stringbuf(text, std::ios::in) {}
+
+protected:
+    int_type underflow() override
+    {
+        const int_type c = std::stringbuf::underflow();
+        if (traits_type::eq_int_type(c, traits_type::eof())) throw std::ios_base::failure("read error");
+        return c;
+    }
+};
+
+TEST(NucDNARead, ReadErrorRejectsTheRecordInsteadOfEndingIt)
+{
+    for (const std::string text : {"", ">cut\nACGT\n"}) {
+        SCOPED_TRACE(text);
+        FailingBuffer buffer(text);
+        std::istream stream(&buffer);
+        NucDNA dna;
+        dna.SetInputStream(&stream);
+        EXPECT_FALSE(dna.Read());
+        EXPECT_TRUE(stream.bad());
+        EXPECT_EQ(dna.LetterCount(), 0u);
+    }
 }
 
 TEST(NucDNARead, SeekNextDnaStopsAtTheNextTitle)
