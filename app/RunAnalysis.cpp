@@ -1,6 +1,7 @@
 #include "app/RunAnalysis.h"
 
 #include "app/GroupedAmpliconFiles.h"
+#include "app/MatchingEngine.h"
 #include "app/Quorin_globals.h"
 #include "app/Reports.h"
 #include "app/RunStatistics.h"
@@ -71,6 +72,8 @@ void CollectStatistics(RunStatistics& statistics)
 
     const RunItems items{ForwardPrimers, ReversePrimers, Enzymes};
     SequenceEvaluator evaluator(items, RunEvaluationSettings(), outputs, matcher, statistics);
+    const std::unique_ptr<IndexedMatcher> indexed = MakeIndexedMatcher(matcher, items);
+    evaluator.UseIndexedMatcher(indexed.get());
     SequenceLoop loop(evaluator, FASTA2SNucTableArray[DegeneracyIndex(Max_DNA_Degeneration)], ScreenStream);
     loop.ProcessFiles(DNA_FileNames);
     if (grouped) grouped->FlushAll();

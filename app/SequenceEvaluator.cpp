@@ -19,15 +19,16 @@ void SequenceEvaluator::EvaluateSequence(NucDNA& working, NucDNA& reverted)
 {
     bool enzymeMatched = false;
     NucDNA* evaluated = &working;
-    matcher_.SetSequence(working);
+    SetSequence(working);
     bool pairFound = RunPass(working, enzymeMatched);
     if (!pairFound && settings_.RevertWhenNoMatch) {
         reverted.Revert(working);
         evaluated = &reverted;
-        matcher_.SetSequence(reverted);
+        SetSequence(reverted);
         pairFound = RunPass(reverted, enzymeMatched);
     }
     Route(working, *evaluated, pairFound, enzymeMatched);
+    lengths_.Apply();
 }
 
 bool SequenceEvaluator::RunPass(NucDNA& sequence, bool& enzymeMatched)
@@ -35,10 +36,10 @@ bool SequenceEvaluator::RunPass(NucDNA& sequence, bool& enzymeMatched)
     bool pairFound = false;
     for (std::size_t f = 0; f < items_.Forward.size(); ++f) {
         matcher_.Clear();
-        if (!matcher_.SearchForwardPrimer(items_.Forward[f])) continue;
+        if (!SearchForwardPrimer(f)) continue;
         for (std::size_t r = 0; r < items_.Reverse.size(); ++r) {
             matcher_.SetMark(Mark::ReversePrimerEnd, nullptr);
-            if (!matcher_.SearchReversePrimer(items_.Reverse[r])) continue;
+            if (!SearchReversePrimer(r)) continue;
             const std::size_t pair = statistics_.PairIndex(f, r);
             if (outputs_.Grouped != nullptr) {
                 sequence.WriteSegment(outputs_.Grouped->Buffer(pair), outputs_.AcceptedFormat,
@@ -59,16 +60,15 @@ void SequenceEvaluator::EvaluatePair(NucDNA& sequence, std::size_t f, std::size_
     const SeqCell* ampliconEnd = matcher_.Mark(Mark::ReversePrimerEnd);
     const std::size_t pair = statistics_.PairIndex(f, r);
     ++statistics_.PairMatches[pair];
-    statistics_.AmpliconHistos[pair].Add(Distance(ampliconBegin, ampliconEnd));
+    lengths_.Add(statistics_.AmpliconHistos[pair], Distance(ampliconBegin, ampliconEnd));
 
     for (std::size_t e = 0; e < items_.Enzymes.size(); ++e) {
-        const Enzyme& enzyme = items_.Enzymes[e];
-        if (matcher_.SearchEnzyme(enzyme, enzyme.CutPosition)) enzymeMatched = true;
+        if (SearchEnzyme(e)) enzymeMatched = true;
         const std::int64_t forward = FragmentLength(sequence, ampliconBegin, matcher_.Mark(Mark::ForwardCut));
         const std::int64_t reverse = FragmentLength(sequence, matcher_.Mark(Mark::ReverseCut), ampliconEnd);
         const std::size_t q = statistics_.PairEnzymeIndex(f, r, e);
-        if (forward >= 0) statistics_.ForwardFragmentHistos[q].Add(static_cast<unsigned>(forward));
-        if (reverse >= 0) statistics_.ReverseFragmentHistos[q].Add(static_cast<unsigned>(reverse));
+        if (forward >= 0) lengths_.Add(statistics_.ForwardFragmentHistos[q], static_cast<unsigned>(forward));
+        if (reverse >= 0) lengths_.Add(statistics_.ReverseFragmentHistos[q], static_cast<unsigned>(reverse));
         if (forward >= 0 || reverse >= 0) ++statistics_.PairEnzymeMatches[q];
     }
 }
@@ -103,6 +103,32 @@ void SequenceEvaluator::Route(NucDNA& working, NucDNA& evaluated, bool pairFound
     } else {
         WriteRoutedSequence(working, outputs_.RejectedNoPrimers, outputs_.RejectedFormat);
     }
+}
+
+void SequenceEvaluator::SetSequence(const NucDNA& sequence)
+{
+    if (indexed_ != nullptr) {
+        indexed_->SetSequence(sequence);
+    } else {
+        matcher_.SetSequence(sequence);
+    }
+}
+
+bool SequenceEvaluator::SearchForwardPrimer(std::size_t f)
+{
+    return indexed_ != nullptr ? indexed_->SearchForwardPrimer(f) : matcher_.SearchForwardPrimer(items_.Forward[f]);
+}
+
+bool SequenceEvaluator::SearchReversePrimer(std::size_t r)
+{
+    return indexed_ != nullptr ? indexed_->SearchReversePrimer(r) : matcher_.SearchReversePrimer(items_.Reverse[r]);
+}
+
+bool SequenceEvaluator::SearchEnzyme(std::size_t e)
+{
+    const Enzyme& enzyme = items_.Enzymes[e];
+    return indexed_ != nullptr ? indexed_->SearchEnzyme(e, enzyme.CutPosition)
+                               : matcher_.SearchEnzyme(enzyme, enzyme.CutPosition);
 }
 
 void WriteRoutedSequence(NucDNA& sequence, std::ostream* stream, const DNA_Out_Format& format)

@@ -4,9 +4,11 @@
 // once when no pair matched, and routes the sequence to the accepted or a
 // rejected output.
 
+#include "app/DeferredCounts.h"
 #include "app/GroupedAmpliconFiles.h"
 #include "app/RunStatistics.h"
 #include "nucleotide/DNA_Out_Format.h"
+#include "nucleotide/IndexedMatcher.h"
 #include "nucleotide/NucDNA.h"
 #include "nucleotide/NucDNA_Alg.h"
 #include "patterns/PrimerEnzyme.h"
@@ -47,6 +49,9 @@ public:
     // `working` holds a record with at least one letter; `reverted` is the
     // buffer for its reverse complement.
     void EvaluateSequence(NucDNA& working, NucDNA& reverted);
+    // Answers the searches from per-sequence site lists (same marks, kept
+    // in the matcher that `indexed` wraps); null: the matcher's own scans.
+    void UseIndexedMatcher(IndexedMatcher* indexed) { indexed_ = indexed; }
 
 private:
     // One pass over every primer pair and enzyme; true when a pair passed.
@@ -56,12 +61,19 @@ private:
     // A T-RF length from [first, last), or -1 when there is none.
     std::int64_t FragmentLength(const NucDNA& sequence, const SeqCell* first, const SeqCell* last) const;
     void Route(NucDNA& working, NucDNA& evaluated, bool pairFound, bool enzymeMatched);
+    // Through the indexed matcher when there is one, else the matcher.
+    void SetSequence(const NucDNA& sequence);
+    bool SearchForwardPrimer(std::size_t f);
+    bool SearchReversePrimer(std::size_t r);
+    bool SearchEnzyme(std::size_t e);
 
     RunItems items_;
     EvaluationSettings settings_;
     SequenceOutputs& outputs_;
     PrimerEnzymeAlgorithms& matcher_;
     RunStatistics& statistics_;
+    IndexedMatcher* indexed_ = nullptr;
+    DeferredCounts lengths_;
 };
 
 // Writes a routed record: its title in three tab-separated fields, a line

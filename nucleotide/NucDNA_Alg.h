@@ -80,6 +80,10 @@ public:
     // cutPosition counts from the site's first cell (the cut lies before
     // that cell). True when a cut lies strictly inside the amplicon.
     bool SearchEnzyme(const NucPattern& site, std::int32_t cutPosition);
+    // The second half of SearchEnzyme, for a site search made elsewhere:
+    // from marks 2, 5 (null when no site) and 6, 9 (null when no separate
+    // reverse site), sets the cut marks and returns SearchEnzyme's result.
+    bool CutAtEnzymeSites(std::int32_t cutPosition);
 
     PrimerSearch ForwardPrimerSearch() const { return forwardPrimerSearch_; }
     PrimerSearch ReversePrimerSearch() const { return reversePrimerSearch_; }

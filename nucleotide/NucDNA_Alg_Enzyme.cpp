@@ -49,6 +49,11 @@ void PrimerEnzymeAlgorithms::ApplyCut(std::size_t siteMark, std::ptrdiff_t offse
 bool PrimerEnzymeAlgorithms::SearchEnzyme(const NucPattern& site, std::int32_t cutPosition)
 {
     (this->*enzymeSearch_)(site);
+    return CutAtEnzymeSites(cutPosition);
+}
+
+bool PrimerEnzymeAlgorithms::CutAtEnzymeSites(std::int32_t cutPosition)
+{
     const bool fullHit = parameters_.FullHit;
     if (!Mark(ForwardEnzymeBegin)) {
         SetMark(ForwardEnzymeEnd, nullptr);

@@ -1,0 +1,30 @@
+#include "app/MatchingEngine.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+template <class Item>
+std::vector<const NucPattern*> PatternsOf(const std::vector<Item>& items)
+{
+    std::vector<const NucPattern*> patterns;
+    patterns.reserve(items.size());
+    for (const Item& item : items) patterns.push_back(&item);
+    return patterns;
+}
+
+}  // namespace
+
+bool ReferenceEngineRequested()
+{
+    const char* engine = std::getenv("QUORIN_ENGINE");
+    return engine != nullptr && std::strcmp(engine, "reference") == 0;
+}
+
+std::unique_ptr<IndexedMatcher> MakeIndexedMatcher(PrimerEnzymeAlgorithms& matcher, const RunItems& items)
+{
+    if (ReferenceEngineRequested()) return nullptr;
+    return std::make_unique<IndexedMatcher>(matcher, PatternsOf(items.Forward), PatternsOf(items.Reverse),
+                                            PatternsOf(items.Enzymes));
+}

@@ -1,0 +1,182 @@
+#include "nucleotide/IndexedMatcher.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace {
+
+using Mark = PrimerEnzymeAlgorithms::MarkIndex;
+constexpr std::size_t None = static_cast<std::size_t>(-1);
+
+PatternSpan SpanOf(const NucPattern& pattern) { return {pattern.PatternBegin, pattern.PatternEnd}; }
+
+// The site a forward look-ahead moves to from site `site`: the reference
+// tries each start up to `steps` further right (and no further than
+// `lastStart`) and takes it when it has fewer mismatches than the best so
+// far. Starts missing from the list have more than the tolerance, so only
+// listed ones can be taken.
+std::size_t LookAheadForward(const SiteIndex::Sites& sites, std::size_t site, std::int32_t steps,
+                             std::int64_t lastStart)
+{
+    const std::int64_t limit = std::min<std::int64_t>(std::int64_t(sites.Starts[site]) + steps, lastStart);
+    std::size_t best = site;
+    for (std::size_t next = site + 1; next < sites.Size && sites.Counts[best] > 0 && sites.Starts[next] <= limit;
+         ++next)
+        if (sites.Counts[next] < sites.Counts[best]) best = next;
+    return best;
+}
+
+// The mirror image: starts up to `steps` further left, none before `firstStart`.
+std::size_t LookAheadReverse(const SiteIndex::Sites& sites, std::size_t site, std::int32_t steps,
+                             std::int64_t firstStart)
+{
+    const std::int64_t limit = std::max<std::int64_t>(std::int64_t(sites.Starts[site]) - steps, firstStart);
+    std::size_t best = site;
+    for (std::size_t next = site; next-- > 0 && sites.Counts[best] > 0 && sites.Starts[next] >= limit;)
+        if (sites.Counts[next] < sites.Counts[best]) best = next;
+    return best;
+}
+
+// The first listed site starting at or after `first`, or None.
+std::size_t FirstAtOrAfter(const SiteIndex::Sites& sites, std::int64_t first)
+{
+    const std::uint32_t* end = sites.Starts + sites.Size;
+    const std::uint32_t* found =
+        std::lower_bound(sites.Starts, end, first, [](std::uint32_t start, std::int64_t value) { return start < value; });
+    return found == end ? None : static_cast<std::size_t>(found - sites.Starts);
+}
+
+// The last listed site starting at or before `last`, or None.
+std::size_t LastAtOrBefore(const SiteIndex::Sites& sites, std::int64_t last)
+{
+    const std::uint32_t* found = std::upper_bound(sites.Starts, sites.Starts + sites.Size, last,
+                                                  [](std::int64_t value, std::uint32_t start) { return value < start; });
+    return found == sites.Starts ? None : static_cast<std::size_t>(found - sites.Starts) - 1;
+}
+
+}  // namespace
+
+IndexedMatcher::IndexedMatcher(PrimerEnzymeAlgorithms& reference, std::vector<const NucPattern*> forwardPrimers,
+                               std::vector<const NucPattern*> reversePrimers, std::vector<const NucPattern*> enzymes)
+    : reference_(reference), forward_(std::move(forwardPrimers)), reverse_(std::move(reversePrimers)),
+      enzymes_(std::move(enzymes))
+{
+    const PrimerEnzymeParameters& p = reference_.Parameters();
+    primersIndexed_ = !p.Levenshtein;
+    enzymeTolerant_ = p.EnzymeMismatches > 0;
+    std::vector<PatternSpan> primerSpans;
+    for (const auto* list : {&forward_, &reverse_}) {
+        for (const NucPattern* primer : *list) {
+            primerSpans.push_back(SpanOf(*primer));
+            primerSteps_.push_back(EffectiveLookAhead(p.PrimerLookAhead, primer->PatternLength()));
+        }
+    }
+    std::vector<PatternSpan> enzymeSpans;
+    for (const NucPattern* enzyme : enzymes_) {
+        enzymeSpans.push_back(SpanOf(*enzyme));
+        enzymeSteps_.push_back(EffectiveLookAhead(p.EnzymeLookAhead, enzyme->PatternLength()));
+    }
+    if (primersIndexed_) primers_ = SiteIndex(primerSpans, static_cast<std::uint32_t>(p.PrimerMismatches));
+    enzymeSites_ = SiteIndex(enzymeSpans, static_cast<std::uint32_t>(p.EnzymeMismatches));
+    forwardCache_.resize(enzymes_.size());
+    reverseCache_.resize(std::max<std::size_t>(reverse_.size(), 1) * enzymes_.size());
+}
+
+void IndexedMatcher::SetSequence(const SeqCell* sequenceBegin, const SeqCell* sequenceEnd)
+{
+    reference_.SetSequence(sequenceBegin, sequenceEnd);
+    sequenceBegin_ = sequenceBegin;
+    cellCount_ = sequenceBegin ? sequenceEnd - sequenceBegin : 0;
+    // Starts are kept in 32 bits.
+    indexed_ = cellCount_ <= std::numeric_limits<std::uint32_t>::max() &&
+               letters_.Assign(sequenceBegin ? sequenceBegin + 1 : nullptr, sequenceEnd);
+    if (!indexed_) return;
+    ++generation_;
+    if (primersIndexed_) primers_.Index(letters_);
+    enzymeSites_.Index(letters_);
+}
+
+std::int64_t IndexedMatcher::Offset(std::size_t mark) const { return reference_.Mark(mark) - sequenceBegin_; }
+
+void IndexedMatcher::SetSite(std::size_t beginMark, std::size_t endMark, const SiteIndex::Sites& sites,
+                             std::size_t site, std::size_t length)
+{
+    const SeqCell* first = site == None ? nullptr : sequenceBegin_ + sites.Starts[site];
+    reference_.SetMark(beginMark, first);
+    reference_.SetMark(endMark, first ? first + length : nullptr);
+}
+
+bool IndexedMatcher::SearchForwardPrimer(std::size_t forward)
+{
+    if (!indexed_ || !primersIndexed_) return reference_.SearchForwardPrimer(*forward_[forward]);
+    const SiteIndex::Sites sites = primers_.SitesOf(forward);
+    const std::size_t length = forward_[forward]->PatternLength();
+    std::size_t site = None;
+    if (sites.Size > 0)
+        site = LookAheadForward(sites, 0, primerSteps_[forward], cellCount_ - static_cast<std::int64_t>(length));
+    SetSite(Mark::ForwardPrimerBegin, Mark::ForwardPrimerEnd, sites, site, length);
+    return site != None;
+}
+
+// The rightmost site of the whole sequence is the answer when it starts at
+// or after the forward site's end; otherwise there is none.
+bool IndexedMatcher::SearchReversePrimer(std::size_t reverse)
+{
+    if (!indexed_ || !primersIndexed_) return reference_.SearchReversePrimer(*reverse_[reverse]);
+    const std::size_t id = forward_.size() + reverse;
+    currentReverse_ = reverse;
+    const SiteIndex::Sites sites = primers_.SitesOf(id);
+    std::size_t site = None;
+    if (sites.Size > 0 && sites.Starts[sites.Size - 1] >= Offset(Mark::ForwardPrimerEnd))
+        site = LookAheadReverse(sites, sites.Size - 1, primerSteps_[id], Offset(Mark::ForwardPrimerBegin));
+    SetSite(Mark::ReversePrimerBegin, Mark::ReversePrimerEnd, sites, site, reverse_[reverse]->PatternLength());
+    return site != None;
+}
+
+bool IndexedMatcher::SearchEnzyme(std::size_t enzyme, std::int32_t cutPosition)
+{
+    if (!indexed_) return reference_.SearchEnzyme(*enzymes_[enzyme], cutPosition);
+    FindEnzymeSites(enzyme);
+    return reference_.CutAtEnzymeSites(cutPosition);
+}
+
+// Sites inside the amplicon [mark 0, mark 11): the forward one is the first
+// starting in it, the reverse one the last ending in it, searched from the
+// forward site's first cell (exact) or after its end (with mismatches).
+void IndexedMatcher::FindEnzymeSites(std::size_t enzyme)
+{
+    const SiteIndex::Sites sites = enzymeSites_.SitesOf(enzyme);
+    const std::size_t length = enzymes_[enzyme]->PatternLength();
+    const std::int64_t ampliconFirst = Offset(Mark::ForwardPrimerBegin);
+    const std::int64_t lastStart = Offset(Mark::ReversePrimerEnd) - static_cast<std::int64_t>(length);
+    std::size_t forward = FirstEnzymeSiteFrom(enzyme, sites, ampliconFirst);
+    if (forward != None && sites.Starts[forward] > lastStart) forward = None;
+    const std::int32_t steps = enzymeSteps_[enzyme];
+    if (forward != None && steps > 0) forward = LookAheadForward(sites, forward, steps, lastStart);
+    SetSite(Mark::ForwardEnzymeBegin, Mark::ForwardEnzymeEnd, sites, forward, length);
+    if (forward == None) return;
+
+    const std::int64_t reverseFirst = sites.Starts[forward] + (enzymeTolerant_ ? std::int64_t(length) : 0);
+    std::size_t reverse = LastEnzymeSiteUpTo(enzyme, sites, lastStart);
+    if (reverse != None && sites.Starts[reverse] < reverseFirst) reverse = None;
+    if (reverse != None && steps > 0) reverse = LookAheadReverse(sites, reverse, steps, ampliconFirst);
+    SetSite(Mark::ReverseEnzymeBegin, Mark::ReverseEnzymeEnd, sites, reverse, length);
+}
+
+std::size_t IndexedMatcher::FirstEnzymeSiteFrom(std::size_t enzyme, const SiteIndex::Sites& sites,
+                                                std::int64_t first)
+{
+    CachedSite& cached = forwardCache_[enzyme];
+    if (cached.generation != generation_ || cached.bound != first) cached = {generation_, first, FirstAtOrAfter(sites, first)};
+    return cached.site;
+}
+
+std::size_t IndexedMatcher::LastEnzymeSiteUpTo(std::size_t enzyme, const SiteIndex::Sites& sites,
+                                               std::int64_t lastStart)
+{
+    CachedSite& cached = reverseCache_[currentReverse_ * enzymes_.size() + enzyme];
+    if (cached.generation != generation_ || cached.bound != lastStart)
+        cached = {generation_, lastStart, LastAtOrBefore(sites, lastStart)};
+    return cached.site;
+}

@@ -1,0 +1,204 @@
+#include "nucleotide/SiteIndex.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr unsigned WordBits = 64;
+constexpr std::uint32_t MaxLevels = WordBits;
+
+constexpr std::array<SNuc, 32> MakeLetterCodeSNucs()
+{
+    std::array<SNuc, 32> t{};
+    for (unsigned code = 0; code < 32; ++code) {
+        t[code] = code & 0x10;  // no letter unless one of the letters below has this code
+        const char letter = Nuc2FASTA[code];
+        if (letter != '?') t[code] = Fasta2SNuc[static_cast<unsigned char>(letter)];
+    }
+    return t;
+}
+
+constexpr std::array<SNuc, 32> LetterCodeSNucs = MakeLetterCodeSNucs();
+
+int LowestBit(std::uint64_t bits) { return __builtin_ctzll(bits); }
+
+// The hot loop of an exact scan, on its own so that its few values stay in
+// registers (inlined, the compiler spills the hit count). Returns the
+// number of hits written.
+__attribute__((noinline)) std::size_t ScanWordExact(const std::uint64_t* accepts, std::uint64_t starts, std::uint64_t endBits,
+                          const std::uint8_t* codes, std::size_t count, std::uint32_t* hitLetters,
+                          std::uint64_t* hitEnds)
+{
+    std::uint64_t state = 0;
+    std::size_t hits = 0;
+    for (std::size_t j = 0; j < count; ++j) {
+        state = ((state << 1) | starts) & accepts[codes[j]];
+        const std::uint64_t ends = state & endBits;
+        hitLetters[hits] = static_cast<std::uint32_t>(j);
+        hitEnds[hits] = ends;
+        hits += ends != 0;
+    }
+    return hits;
+}
+
+}  // namespace
+
+SNuc SNucOfLetterCode(unsigned code) { return LetterCodeSNucs[code & 0x1F]; }
+
+bool LetterCodes::Assign(const SeqCell* first, const SeqCell* last)
+{
+    const std::size_t count = first < last ? static_cast<std::size_t>(last - first) : 0;
+    codes_.resize(count);
+    SNuc foreign = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const SNuc nuc = CellNuc(first[i]);
+        const unsigned code = nuc & 0x1F;
+        codes_[i] = static_cast<std::uint8_t>(code);
+        foreign |= nuc ^ LetterCodeSNucs[code];
+    }
+    return foreign == 0;
+}
+
+SiteIndex::SiteIndex(const std::vector<PatternSpan>& patterns, std::uint32_t tolerance)
+    : tolerance_(tolerance), maxLevel_(std::min(tolerance, MaxLevels)), starts_(patterns.size()),
+      counts_(patterns.size())
+{
+    lengths_.reserve(patterns.size());
+    for (const PatternSpan& pattern : patterns) lengths_.push_back(static_cast<std::uint32_t>(pattern.Length()));
+    Pack(patterns);
+}
+
+// First fit in list order: a pattern goes into the open word while it fits.
+void SiteIndex::Pack(const std::vector<PatternSpan>& patterns)
+{
+    unsigned used = WordBits;
+    for (std::size_t id = 0; id < patterns.size(); ++id) {
+        const std::size_t n = patterns[id].Length();
+        if (n == 0) continue;
+        if (n > WordBits) {
+            longPatterns_.push_back(id);
+            longCells_.emplace_back(patterns[id].First, patterns[id].Last);
+            continue;
+        }
+        if (used + n > WordBits) {
+            words_.emplace_back();
+            used = 0;
+        }
+        AddToWord(words_.back(), used, patterns[id], static_cast<std::uint32_t>(id));
+        used += static_cast<unsigned>(n);
+    }
+}
+
+void SiteIndex::AddToWord(Word& word, unsigned offset, const PatternSpan& pattern, std::uint32_t id)
+{
+    const unsigned n = static_cast<unsigned>(pattern.Length());
+    word.Starts |= std::uint64_t(1) << offset;
+    word.Ends |= std::uint64_t(1) << (offset + n - 1);
+    word.Owner[offset + n - 1] = id;
+    for (unsigned i = 0; i < n; ++i)
+        for (unsigned code = 0; code < 32; ++code)
+            if (Accepts(pattern.First[i], LetterCodeSNucs[code])) word.Accepts[code] |= std::uint64_t(1) << (offset + i);
+}
+
+void SiteIndex::Index(const LetterCodes& letters)
+{
+    for (std::size_t p = 0; p < starts_.size(); ++p) {
+        starts_[p].clear();
+        counts_[p].clear();
+    }
+    // One spare entry: the scans write the entry after the last hit.
+    hitLetters_.resize(letters.Size() + 1);
+    hitEnds_.resize((letters.Size() + 1) * (std::size_t(maxLevel_) + 1));
+    for (const Word& word : words_) {
+        if (maxLevel_ == 0) {
+            ScanExact(word, letters);
+        } else {
+            ScanTolerant(word, letters);
+        }
+    }
+    for (std::size_t k = 0; k < longPatterns_.size(); ++k) ScanLong(longPatterns_[k], longCells_[k], letters);
+}
+
+// The site ending at letter `lastLetter` (letter i is the cell at offset i + 1).
+void SiteIndex::AddSite(std::uint32_t pattern, std::size_t lastLetter, std::uint32_t count)
+{
+    starts_[pattern].push_back(static_cast<std::uint32_t>(lastLetter + 2 - lengths_[pattern]));
+    counts_[pattern].push_back(count);
+}
+
+// Bit o + i of the state is set when pattern cells 0..i accept the last
+// i + 1 letters; the start bits are forced in before the shift's AND, so
+// a bit carried over from the neighbouring pattern never counts. The loop
+// only notes the letters where some pattern ends (written every time,
+// kept by advancing); sites are listed afterwards, off the hot path.
+void SiteIndex::ScanExact(const Word& word, const LetterCodes& letters)
+{
+    const std::size_t hits = ScanWordExact(word.Accepts.data(), word.Starts, word.Ends, letters.Data(),
+                                           letters.Size(), hitLetters_.data(), hitEnds_.data());
+    ListSites(word, hits, 1);
+}
+
+// State d holds the prefixes that match with at most d refused positions:
+// a prefix extends one of state d by an accepted letter or one of state
+// d - 1 by any letter. Every level's end bits are noted for the letters
+// where some pattern ends within the tolerance.
+void SiteIndex::ScanTolerant(const Word& word, const LetterCodes& letters)
+{
+    const std::uint8_t* codes = letters.Data();
+    const std::size_t count = letters.Size();
+    const std::size_t levels = std::size_t(maxLevel_) + 1;
+    std::uint32_t* hitLetters = hitLetters_.data();
+    std::uint64_t* hitEnds = hitEnds_.data();
+    const std::uint64_t starts = word.Starts;
+    const std::uint64_t endBits = word.Ends;
+    std::array<std::uint64_t, MaxLevels + 1> state{};
+    std::size_t hits = 0;
+    for (std::size_t j = 0; j < count; ++j) {
+        const std::uint64_t accepts = word.Accepts[codes[j]];
+        std::uint64_t* ends = hitEnds + hits * levels;
+        std::uint64_t below = state[0];
+        state[0] = ((below << 1) | starts) & accepts;
+        ends[0] = state[0] & endBits;
+        for (std::size_t d = 1; d < levels; ++d) {
+            const std::uint64_t old = state[d];
+            state[d] = (((old << 1) | starts) & accepts) | (below << 1) | starts;
+            ends[d] = state[d] & endBits;
+            below = old;
+        }
+        hitLetters[hits] = static_cast<std::uint32_t>(j);
+        hits += ends[levels - 1] != 0;
+    }
+    ListSites(word, hits, levels);
+}
+
+// From the noted end bits (`levels` words per hit, level d = at most d
+// refused positions): a site's count is the lowest level holding its bit.
+void SiteIndex::ListSites(const Word& word, std::size_t hits, std::size_t levels)
+{
+    for (std::size_t h = 0; h < hits; ++h) {
+        const std::uint64_t* ends = hitEnds_.data() + h * levels;
+        for (std::uint64_t found = ends[levels - 1]; found != 0; found &= found - 1) {
+            const int bit = LowestBit(found);
+            std::uint32_t mismatches = 0;
+            while (((ends[mismatches] >> bit) & 1) == 0) ++mismatches;
+            AddSite(word.Owner[bit], hitLetters_[h], mismatches);
+        }
+    }
+}
+
+void SiteIndex::ScanLong(std::size_t pattern, const std::vector<PatternCell>& cells, const LetterCodes& letters)
+{
+    const std::size_t n = cells.size();
+    const std::uint8_t* codes = letters.Data();
+    for (std::size_t first = 0; first + n <= letters.Size(); ++first) {
+        std::uint32_t count = 0;
+        for (std::size_t i = 0; i < n && count <= tolerance_; ++i)
+            if (!Accepts(cells[i], LetterCodeSNucs[codes[first + i]])) ++count;
+        if (count <= tolerance_) AddSite(static_cast<std::uint32_t>(pattern), first + n - 1, count);
+    }
+}
+
+SiteIndex::Sites SiteIndex::SitesOf(std::size_t pattern) const
+{
+    return {starts_[pattern].data(), counts_[pattern].data(), starts_[pattern].size()};
+}
