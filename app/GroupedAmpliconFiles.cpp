@@ -1,5 +1,6 @@
 #include "app/GroupedAmpliconFiles.h"
 
+#include "app/OutputCheck.h"
 #include "util/ConsoleUtils.h"
 #include "util/FileName.h"
 
@@ -35,6 +36,7 @@ void GroupedAmpliconFiles::CreateAll() const
     for (const std::string& name : fileNames_) {
         std::ofstream file;
         OpenFileTrunc(file, directory_, name, useLocale_);
+        CloseOutputFile(file, directory_, name);
     }
 }
 
@@ -56,6 +58,7 @@ void GroupedAmpliconFiles::Flush(std::size_t file)
     std::ofstream stream;
     OpenFile(stream, directory_, fileNames_[file], useLocale_);
     stream << buffer.str();
+    CloseOutputFile(stream, directory_, fileNames_[file]);
     buffer.str(std::string());
 }
 

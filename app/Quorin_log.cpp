@@ -1,5 +1,6 @@
 #include "app/Quorin_log.h"
 
+#include "app/OutputCheck.h"
 #include "app/Quorin_globals.h"
 #include "util/ConsoleUtils.h"
 #include "util/FileName.h"
@@ -44,6 +45,7 @@ void WriteLogFile(const std::string& logDirectory, const std::string& fileName, 
     std::ofstream out;
     OpenFileTrunc(out, logDirectory, fileName, UseLocaleSettings);
     write(out);
+    CloseOutputFile(out, logDirectory, fileName);
 }
 
 // Both listings show the values after normalisation.

@@ -1,6 +1,7 @@
 // The primers and enzymes of a run: dictionaries, record lists, the
 // "No ... specified" stops and the duplicates reports.
 
+#include "app/OutputCheck.h"
 #include "app/Quorin_globals.h"
 #include "app/Quorin_params.h"
 #include "patterns/PrimerEnzymeUtils.h"
@@ -22,6 +23,7 @@ void ReportDuplicates(const NucDictionary& dictionary, const std::string& logDir
     std::ofstream report;
     OpenFileTrunc(report, logDirectory, fileName, UseLocaleSettings);
     dictionary.CreateDuplicatesReport(report, label);
+    CloseOutputFile(report, logDirectory, fileName);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/Reports.h"
 
+#include "app/OutputCheck.h"
 #include "app/ReportLimits.h"
 #include "util/ConsoleUtils.h"
 #include "util/FileName.h"
@@ -39,7 +40,8 @@ class ReportFilePair {
 public:
     ReportFilePair(const std::string& directory, const std::string& forwardName, const std::string& reverseName,
                    bool useLocale)
-        : shared_(!forwardName.empty() && forwardName == reverseName)
+        : shared_(!forwardName.empty() && forwardName == reverseName), directory_(directory),
+          forwardName_(forwardName), reverseName_(reverseName)
     {
         OpenFileTrunc(forward_, directory, forwardName, useLocale);
         if (!shared_) OpenFileTrunc(reverse_, directory, reverseName, useLocale);
@@ -47,9 +49,18 @@ public:
 
     std::ostream* Forward() { return forward_.is_open() ? &forward_ : nullptr; }
     std::ostream* Reverse() { return shared_ ? Forward() : reverse_.is_open() ? &reverse_ : nullptr; }
+    // Ends the run when a write to either file failed.
+    void Close()
+    {
+        CloseOutputFile(forward_, directory_, forwardName_);
+        CloseOutputFile(reverse_, directory_, reverseName_);
+    }
 
 private:
     bool shared_;
+    std::string directory_;
+    std::string forwardName_;
+    std::string reverseName_;
     std::ofstream forward_;
     std::ofstream reverse_;
 };
@@ -80,6 +91,7 @@ void WriteFragmentsPivotTables(const PrimerEnzymeLists& lists, const ReportItems
     };
     generate(files.Forward(), "Forward_Enzyme_Fragments", lists.Forward);
     generate(files.Reverse(), "Reverse_Enzyme_Fragments", lists.Reverse);
+    files.Close();
 }
 
 }  // namespace
@@ -111,6 +123,7 @@ void WriteRankedTRFReports(int sortCriterion, PrimerEnzymeLists& lists, const En
     ReportFilePair files(settings.Directory, names.Forward, names.Reverse, settings.UseLocaleSettings);
     if (std::ostream* out = files.Forward()) WriteTRFTable(*out, lists.Forward, settings);
     if (std::ostream* out = files.Reverse()) WriteTRFTable(*out, lists.Reverse, settings);
+    files.Close();
 }
 
 void WriteEnzymeReports(const std::vector<PrimerStat>& primerStats, const RunStatistics& statistics,

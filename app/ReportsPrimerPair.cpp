@@ -1,5 +1,6 @@
 #include "app/Reports.h"
 
+#include "app/OutputCheck.h"
 #include "app/ReportLimits.h"
 #include "util/FileName.h"
 
@@ -72,5 +73,6 @@ std::vector<PrimerStat> WritePrimerPairReport(const RunStatistics& statistics,
     std::ofstream out;
     OpenFile(out, settings.Directory, settings.FileName, settings.UseLocaleSettings);
     WritePrimerPairTable(out, stats, settings);
+    CloseOutputFile(out, settings.Directory, settings.FileName);
     return stats;
 }

@@ -2,6 +2,7 @@
 
 #include "app/GroupedAmpliconFiles.h"
 #include "app/MatchingEngine.h"
+#include "app/OutputCheck.h"
 #include "app/Quorin_globals.h"
 #include "app/Reports.h"
 #include "app/RunStatistics.h"
@@ -93,4 +94,5 @@ void RunAnalysis()
         WaitAnyKey();
         std::cout << "\n";
     }
+    CloseRunOutputs();
 }

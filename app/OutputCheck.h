@@ -1,0 +1,21 @@
+#pragma once
+// A failed write (a full disk, a vanished network share, an output that is
+// /dev/full) leaves nothing but a flag in the stream's state, and a closing
+// stream drops its last buffered block without a word. These checks turn
+// such a loss into an orderly stop naming the file, so a run never reports
+// success over an incomplete report or sequence file.
+
+#include <fstream>
+#include <string>
+
+// Closes `out`, writing out what it still buffers. When this or any earlier
+// write to it failed, ends the run with exit status 1 after
+// "ERROR: File "<directory>/<fileName>" could not be written." and the abort
+// trailer, on the console and in the transcript. A stream that is not open
+// (an output not asked for) is left alone.
+void CloseOutputFile(std::ofstream& out, const std::string& directory, const std::string& fileName);
+
+// The end of a run: closes the sequence outputs, then the transcript (whose
+// failure is told on the console only), then checks the console itself
+// (told on standard error).
+void CloseRunOutputs();
