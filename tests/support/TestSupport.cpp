@@ -12,12 +12,13 @@
 
 namespace fs = boost::filesystem;
 
-CommandResult RunQuorin(const std::string& arguments, const std::string& workingDirectory, const std::string& input)
+CommandResult RunQuorin(const std::string& arguments, const std::string& workingDirectory, const std::string& input,
+                        const std::string& environment)
 {
     const std::string inputFile = fs::absolute(fs::unique_path("quorin-stdin-%%%%%%%%")).string();
     WriteFile(inputFile, input);
-    const std::string command = "cd '" + workingDirectory + "' && '" + QUORIN_BINARY + "' " + arguments + " < '" +
-                                inputFile + "' 2>&1";
+    const std::string command = "cd '" + workingDirectory + "' && " + environment + " '" + QUORIN_BINARY + "' " +
+                                arguments + " < '" + inputFile + "' 2>&1";
     CommandResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return result;

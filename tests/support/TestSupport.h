@@ -10,9 +10,10 @@ struct CommandResult {
 };
 
 // Runs `arguments` (shell words, already quoted) with the quorin binary in
-// `workingDirectory`, feeding `input` to its standard input.
+// `workingDirectory`, feeding `input` to its standard input. `environment`
+// holds shell assignments for the program alone, e.g. "LC_ALL=de_DE.UTF-8".
 CommandResult RunQuorin(const std::string& arguments, const std::string& workingDirectory = ".",
-                        const std::string& input = "");
+                        const std::string& input = "", const std::string& environment = "");
 
 // A fresh empty directory below the test's working directory (unique, so
 // tests may run in parallel), removed when the object goes.
