@@ -6,7 +6,9 @@ set -euo pipefail
 
 locale_name=de_DE.UTF-8
 
-has_locale() { locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; }
+# grep reads the whole list (no -q), so that locale -a never dies of a
+# closed pipe under pipefail.
+has_locale() { locale -a 2>/dev/null | grep -ix 'de_DE\.utf-\?8' >/dev/null; }
 
 has_locale && exit 0
 
