@@ -1,0 +1,137 @@
+// The indexed matcher against the reference scans on real 16S genes, plain
+// and NAST-aligned, in both orientations, with every primer and enzyme of
+// the shared dictionaries compiled as a run compiles them.
+
+#include "EngineComparison.h"
+#include "MatchingTestSupport.h"
+#include "nucleotide/NucDNA.h"
+#include "patterns/PrimerEnzyme.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int RecordsPerFile = 50;
+
+struct Setting {
+    const char* name;
+    int primerMismatches;
+    int primerLookAhead;
+    int enzymeMismatches;
+    int enzymeLookAhead;
+    int maxDegeneracy;
+    bool strict;
+    bool alignedOnly;
+};
+
+const Setting Settings[] = {
+    {"Exact", 0, 0, 0, 0, 4, false, false},
+    {"PrimerMismatches2LookAheadPatternLength", 2, -1, 0, 0, 4, false, false},
+    {"EnzymeMismatches1LookAhead2", 0, 0, 1, 2, 4, false, false},
+    {"StrictDegeneracy2", 1, 3, 1, -1, 2, true, false},
+    {"AlignedOnly", 2, -1, 1, 0, 4, false, true},
+};
+
+// Name and pattern of each entry of a dictionary file.
+std::vector<std::pair<std::string, std::string>> Entries(const std::string& file)
+{
+    std::ifstream in(std::string(QUORIN_SHARED_DATA) + "/dictionaries/" + file);
+    std::vector<std::pair<std::string, std::string>> entries;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string name, pattern;
+        if (line.empty() || line[0] == ';' || !(words >> name >> pattern)) continue;
+        entries.emplace_back(name, pattern);
+    }
+    return entries;
+}
+
+template <class Record>
+void Compile(const std::string& file, const Setting& s, std::vector<NucPattern>& patterns,
+             std::vector<std::int32_t>* cuts = nullptr)
+{
+    for (const auto& [name, text] : Entries(file)) {
+        Record record;
+        if (!record.Assign(name, text) || !record.MakePattern(s.maxDegeneracy, s.strict, s.alignedOnly)) continue;
+        patterns.push_back(record);
+        if constexpr (std::is_same_v<Record, Enzyme>) cuts->push_back(record.CutPosition);
+    }
+}
+
+PatternSet DictionaryPatterns(const Setting& s)
+{
+    PatternSet set;
+    Compile<ForwardPrimer>("forward_primers.txt", s, set.Forward);
+    Compile<ReversePrimer>("reverse_primers.txt", s, set.Reverse);
+    Compile<Enzyme>("enzymes.txt", s, set.Enzymes, &set.Cuts);
+    return set;
+}
+
+// The first records of a collection; every third one gets a lower-case
+// stretch, as unaligned columns of an alignment would be.
+std::vector<std::vector<SeqCell>> Records(const std::string& file)
+{
+    std::ifstream in(std::string(QUORIN_SHARED_DATA) + "/16S/" + file);
+    NucDNA dna;
+    dna.SetInputStream(&in);
+    std::vector<std::vector<SeqCell>> records;
+    while (in.good() && records.size() < RecordsPerFile) {
+        if (!dna.Read() || dna.LetterCount() == 0) continue;
+        records.emplace_back(dna.SequenceBegin(), dna.SequenceEnd());
+        if (records.size() % 3 == 0)
+            for (std::size_t i = 1; i < records.back().size() && i < 200; ++i) records.back()[i] |= SNucLowercaseFlag;
+    }
+    return records;
+}
+
+std::vector<SeqCell> ReverseComplement(const std::vector<SeqCell>& cells)
+{
+    std::vector<SeqCell> reverted{MakeCell(0)};
+    for (std::size_t i = cells.size(); i-- > 1;) reverted.push_back(MakeCell(SNuc2CompSNuc[CellNuc(cells[i]) & 0x1F]));
+    return reverted;
+}
+
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const Setting& setting, std::ostream* out) { *out << setting.name; }
+
+class IndexedMatcher16S : public ::testing::TestWithParam<Setting> {};
+
+TEST_P(IndexedMatcher16S, EveryMarkAsTheReferenceScans)
+{
+    const Setting& s = GetParam();
+    const PatternSet set = DictionaryPatterns(s);
+    ASSERT_EQ(set.Forward.size(), 7u);
+    ASSERT_EQ(set.Reverse.size(), 8u);
+    ASSERT_GE(set.Enzymes.size(), 28u);
+    PrimerEnzymeParameters parameters;
+    parameters.PrimerMismatches = s.primerMismatches;
+    parameters.PrimerLookAhead = s.primerLookAhead;
+    parameters.EnzymeMismatches = s.enzymeMismatches;
+    parameters.EnzymeLookAhead = s.enzymeLookAhead;
+    EngineComparison engines(set, parameters);
+    ComparisonTally tally;
+    for (const char* file : {"rRNA16S.gold.fasta", "rRNA16S.gold.NAST_ALIGNED.fasta"}) {
+        const std::vector<std::vector<SeqCell>> records = Records(file);
+        ASSERT_EQ(records.size(), static_cast<std::size_t>(RecordsPerFile)) << file;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            for (const std::vector<SeqCell>& cells : {records[i], ReverseComplement(records[i])}) {
+                ASSERT_TRUE(engines.Compare(cells.data(), cells.data() + cells.size(), tally))
+                    << file << ", record " << i + 1;
+                ASSERT_TRUE(engines.Indexed());
+            }
+        }
+    }
+    EXPECT_GT(tally.ReverseFound, 1000);
+    EXPECT_GT(tally.Cuts, 10000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, IndexedMatcher16S, ::testing::ValuesIn(Settings), CaseName());
+
+}  // namespace
