@@ -77,7 +77,11 @@ IndexedMatcher::IndexedMatcher(PrimerEnzymeAlgorithms& reference, std::vector<co
         enzymeSpans.push_back(SpanOf(*enzyme));
         enzymeSteps_.push_back(EffectiveLookAhead(p.EnzymeLookAhead, enzyme->PatternLength()));
     }
-    if (primersIndexed_) primers_ = SiteIndex(primerSpans, static_cast<std::uint32_t>(p.PrimerMismatches));
+    if (primersIndexed_) {
+        primers_ = SiteIndex(primerSpans, static_cast<std::uint32_t>(p.PrimerMismatches));
+    } else {
+        anchors_ = EditAnchors(primerSpans, MaxEdits(p));
+    }
     enzymeSites_ = SiteIndex(enzymeSpans, static_cast<std::uint32_t>(p.EnzymeMismatches));
     forwardCache_.resize(enzymes_.size());
     reverseCache_.resize(std::max<std::size_t>(reverse_.size(), 1) * enzymes_.size());
@@ -93,7 +97,11 @@ void IndexedMatcher::SetSequence(const SeqCell* sequenceBegin, const SeqCell* se
                letters_.Assign(sequenceBegin ? sequenceBegin + 1 : nullptr, sequenceEnd);
     if (!indexed_) return;
     ++generation_;
-    if (primersIndexed_) primers_.Index(letters_);
+    if (primersIndexed_) {
+        primers_.Index(letters_);
+    } else {
+        anchors_.Index(letters_);
+    }
     enzymeSites_.Index(letters_);
 }
 
@@ -109,7 +117,8 @@ void IndexedMatcher::SetSite(std::size_t beginMark, std::size_t endMark, const S
 
 bool IndexedMatcher::SearchForwardPrimer(std::size_t forward)
 {
-    if (!indexed_ || !primersIndexed_) return reference_.SearchForwardPrimer(*forward_[forward]);
+    if (!indexed_) return reference_.SearchForwardPrimer(*forward_[forward]);
+    if (!primersIndexed_) return SearchForwardPrimerByEdits(forward);
     const SiteIndex::Sites sites = primers_.SitesOf(forward);
     const std::size_t length = forward_[forward]->PatternLength();
     std::size_t site = None;
@@ -123,7 +132,8 @@ bool IndexedMatcher::SearchForwardPrimer(std::size_t forward)
 // or after the forward site's end; otherwise there is none.
 bool IndexedMatcher::SearchReversePrimer(std::size_t reverse)
 {
-    if (!indexed_ || !primersIndexed_) return reference_.SearchReversePrimer(*reverse_[reverse]);
+    if (!indexed_) return reference_.SearchReversePrimer(*reverse_[reverse]);
+    if (!primersIndexed_) return SearchReversePrimerByEdits(reverse);
     const std::size_t id = forward_.size() + reverse;
     currentReverse_ = reverse;
     const SiteIndex::Sites sites = primers_.SitesOf(id);

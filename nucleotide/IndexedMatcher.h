@@ -4,9 +4,10 @@
 // primer, reverse primer and enzyme question of the sequence is then a look
 // at the first or last site or a binary search in the amplicon. The marks
 // and results are exactly those of PrimerEnzymeAlgorithms for the same
-// settings; the marks live in that object, which also serves what the site
-// lists do not: primers matched by edit distance, and sequences whose cells
-// hold an SNuc that no letter table gives.
+// settings; the marks live in that object, which also searches sequences
+// whose cells hold an SNuc that no letter table gives. Primers matched by
+// edit distance are searched as the reference does, at the anchors where an
+// alignment within the limit can exist (EditAnchors).
 //
 // Calling order as for PrimerEnzymeAlgorithms, with the items given by
 // their position in the lists passed to the constructor: SetSequence;
@@ -14,6 +15,7 @@
 // reverse primer: null mark 11 and SearchReversePrimer(r); if found,
 // SearchEnzyme(e) for each enzyme.
 
+#include "nucleotide/EditAnchors.h"
 #include "nucleotide/NucDNA.h"
 #include "nucleotide/NucDNA_Alg.h"
 #include "nucleotide/NucPattern.h"
@@ -44,6 +46,10 @@ public:
 
 private:
     std::int64_t Offset(std::size_t mark) const;
+    bool SearchForwardPrimerByEdits(std::size_t forward);
+    bool SearchReversePrimerByEdits(std::size_t reverse);
+    // Edit operations an alignment within the distance can hold.
+    static std::uint32_t MaxEdits(const PrimerEnzymeParameters& parameters);
     // `site` indexes `sites`, or is -1 for none (both marks null).
     void SetSite(std::size_t beginMark, std::size_t endMark, const SiteIndex::Sites& sites, std::size_t site,
                  std::size_t length);
@@ -69,8 +75,10 @@ private:
     std::vector<std::int32_t> enzymeSteps_;
     bool primersIndexed_;
     bool enzymeTolerant_;
-    // Forward primers, then reverse primers; empty with edit distance.
+    // Forward primers, then reverse primers: their sites, or with edit
+    // distance the anchors where they may align.
     SiteIndex primers_;
+    EditAnchors anchors_;
     SiteIndex enzymeSites_;
     LetterCodes letters_;
     const SeqCell* sequenceBegin_ = nullptr;

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int RecordsPerFile = 50;
 
 struct Setting {
     const char* name;
@@ -28,14 +27,17 @@ struct Setting {
     int maxDegeneracy;
     bool strict;
     bool alignedOnly;
+    bool levenshtein;
+    int recordsPerFile;  // the reference edit-distance search is slow
 };
 
 const Setting Settings[] = {
-    {"Exact", 0, 0, 0, 0, 4, false, false},
-    {"PrimerMismatches2LookAheadPatternLength", 2, -1, 0, 0, 4, false, false},
-    {"EnzymeMismatches1LookAhead2", 0, 0, 1, 2, 4, false, false},
-    {"StrictDegeneracy2", 1, 3, 1, -1, 2, true, false},
-    {"AlignedOnly", 2, -1, 1, 0, 4, false, true},
+    {"Exact", 0, 0, 0, 0, 4, false, false, false, 50},
+    {"PrimerMismatches2LookAheadPatternLength", 2, -1, 0, 0, 4, false, false, false, 50},
+    {"EnzymeMismatches1LookAhead2", 0, 0, 1, 2, 4, false, false, false, 50},
+    {"StrictDegeneracy2", 1, 3, 1, -1, 2, true, false, false, 50},
+    {"AlignedOnly", 2, -1, 1, 0, 4, false, true, false, 50},
+    {"EditDistance2LookAheadPatternLength", 2, -1, 0, 0, 4, false, false, true, 8},
 };
 
 // Name and pattern of each entry of a dictionary file.
@@ -76,13 +78,13 @@ PatternSet DictionaryPatterns(const Setting& s)
 
 // The first records of a collection; every third one gets a lower-case
 // stretch, as unaligned columns of an alignment would be.
-std::vector<std::vector<SeqCell>> Records(const std::string& file)
+std::vector<std::vector<SeqCell>> Records(const std::string& file, std::size_t count)
 {
     std::ifstream in(std::string(QUORIN_SHARED_DATA) + "/16S/" + file);
     NucDNA dna;
     dna.SetInputStream(&in);
     std::vector<std::vector<SeqCell>> records;
-    while (in.good() && records.size() < RecordsPerFile) {
+    while (in.good() && records.size() < count) {
         if (!dna.Read() || dna.LetterCount() == 0) continue;
         records.emplace_back(dna.SequenceBegin(), dna.SequenceEnd());
         if (records.size() % 3 == 0)
@@ -115,11 +117,13 @@ TEST_P(IndexedMatcher16S, EveryMarkAsTheReferenceScans)
     parameters.PrimerLookAhead = s.primerLookAhead;
     parameters.EnzymeMismatches = s.enzymeMismatches;
     parameters.EnzymeLookAhead = s.enzymeLookAhead;
+    parameters.Levenshtein = s.levenshtein;
     EngineComparison engines(set, parameters);
     ComparisonTally tally;
     for (const char* file : {"rRNA16S.gold.fasta", "rRNA16S.gold.NAST_ALIGNED.fasta"}) {
-        const std::vector<std::vector<SeqCell>> records = Records(file);
-        ASSERT_EQ(records.size(), static_cast<std::size_t>(RecordsPerFile)) << file;
+        const auto count = static_cast<std::size_t>(s.recordsPerFile);
+        const std::vector<std::vector<SeqCell>> records = Records(file, count);
+        ASSERT_EQ(records.size(), count) << file;
         for (std::size_t i = 0; i < records.size(); ++i) {
             for (const std::vector<SeqCell>& cells : {records[i], ReverseComplement(records[i])}) {
                 ASSERT_TRUE(engines.Compare(cells.data(), cells.data() + cells.size(), tally))
@@ -128,8 +132,8 @@ TEST_P(IndexedMatcher16S, EveryMarkAsTheReferenceScans)
             }
         }
     }
-    EXPECT_GT(tally.ReverseFound, 1000);
-    EXPECT_GT(tally.Cuts, 10000);
+    EXPECT_GT(tally.ReverseFound, 20 * s.recordsPerFile);
+    EXPECT_GT(tally.Cuts, 200 * s.recordsPerFile);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, IndexedMatcher16S, ::testing::ValuesIn(Settings), CaseName());

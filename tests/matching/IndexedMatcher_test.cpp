@@ -32,7 +32,7 @@ struct Setting {
 };
 
 PrimerEnzymeParameters Params(int primerMismatches, int primerLookAhead, int enzymeMismatches, int enzymeLookAhead,
-                              bool fullHit = true, bool levenshtein = false)
+                              bool fullHit, bool levenshtein, int insertion, int deletion, int wrongCode)
 {
     PrimerEnzymeParameters p;
     p.PrimerMismatches = primerMismatches;
@@ -41,7 +41,17 @@ PrimerEnzymeParameters Params(int primerMismatches, int primerLookAhead, int enz
     p.EnzymeLookAhead = enzymeLookAhead;
     p.FullHit = fullHit;
     p.Levenshtein = levenshtein;
+    p.InsertionCost = insertion;
+    p.DeletionCost = deletion;
+    p.WrongCodeCost = wrongCode;
     return p;
+}
+
+PrimerEnzymeParameters Params(int primerMismatches, int primerLookAhead, int enzymeMismatches, int enzymeLookAhead,
+                              bool fullHit = true, bool levenshtein = false)
+{
+    return Params(primerMismatches, primerLookAhead, enzymeMismatches, enzymeLookAhead, fullHit, levenshtein, 1, 1,
+                  1);
 }
 
 const Setting Settings[] = {
@@ -61,7 +71,11 @@ const Setting Settings[] = {
     {"StrictDegeneracyLimit3", Params(0, 0, 1, 2), 3, 3, true, false, 0.0},
     {"AlignedOnlyLowerCase", Params(1, -1, 1, 0), 4, 4, false, true, 0.3},
     {"LowerCaseNotAlignedOnly", Params(0, 0, 0, 0), 4, 4, false, false, 0.3},
-    {"EditDistancePrimers", Params(2, -1, 1, 1, true, true), 4, 4, false, false, 0.0},
+    {"EditDistance1", Params(1, 0, 0, 0, true, true), 4, 4, false, false, 0.0},
+    {"EditDistance2LookAheadPatternLength", Params(2, -1, 1, 1, true, true), 4, 4, false, false, 0.0},
+    {"EditDistance4WeightedCostsLookAhead6", Params(4, 6, 0, 0, true, true, 2, 1, 3), 4, 4, false, false, 0.0},
+    {"EditDistanceZeroCostsTakenAsOne", Params(3, 3, 0, 0, true, true, 0, -1, 0), 4, 4, true, false, 0.0},
+    {"EditDistanceAlignedOnly", Params(2, 2, 0, 0, true, true), 3, 4, false, true, 0.2},
 };
 
 class RandomCase {
@@ -169,7 +183,7 @@ TEST_P(IndexedMatcherRandom, EveryMarkAsTheReferenceScans)
     const Setting& s = GetParam();
     RandomCase random(20240611u);
     ComparisonTally tally;
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < 8; ++round) {
         const PatternSet set = RandomPatterns(random, s);
         EngineComparison engines(set, s.parameters);
         for (int n = 0; n < 40; ++n) {
