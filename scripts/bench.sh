@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# End-to-end benchmark of the matching engines, run from anywhere:
+#
+#   scripts/bench.sh [--reference-w6] [--skip-peers]
+#
+# Builds quorin (Release) and runs, over ../shared/data/16S (relative to
+# the project root) with every primer and enzyme of the shipped
+# dictionaries (examples/demo/dictionaries) and all reports and sequence
+# files written:
+#   W1  rRNA16S.gold.fasta, exact matching
+#   W2  W1 with Primer_Mismatches 2 and Primer_Look_Ahead -1
+#   W3  W1 with Primer_Levenshtein YES and Primer_Mismatches 2
+#   W4  W1 with Enzyme_Mismatches 1
+#   W5  W1 on the NAST alignment (gap columns)
+#   W6  the plain file concatenated 20 times (about 100,000 sequences)
+# each with the indexed engine (the default) and with the reference scans
+# (QUORIN_ENGINE=reference; on W6 only with --reference-w6, it takes
+# minutes), and checks that both leave byte-identical results. Peer rows:
+# `seqkit amplicon` over the same 56 primer pairs, exactly and with 2
+# mismatches, on one thread (it does only the PCR half of the work).
+#
+# Each row gives wall time, CPU time (user + system), sequences per second
+# (by wall time) and peak resident memory, from /usr/bin/time -v. The table
+# is printed and kept in build-bench/summary.md; runs and results are under
+# build-bench/ (override with QUORIN_BENCH_DIR). Installs `time` and
+# `seqkit` with apt-get when missing.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+reference_w6=no
+peers=yes
+for option in "$@"; do
+  case "$option" in
+    --reference-w6) reference_w6=yes ;;
+    --skip-peers) peers=no ;;
+    *) echo "usage: scripts/bench.sh [--reference-w6] [--skip-peers]" >&2; exit 2 ;;
+  esac
+done
+
+extra=()
+[ -x /usr/bin/time ] || extra+=(time)
+[ "$peers" = no ] || command -v seqkit >/dev/null || extra+=(seqkit)
+bash "$root/scripts/install-deps.sh" "${extra[@]}"
+
+data="$root/../shared/data/16S"
+dictionaries="$root/examples/demo/dictionaries"
+work="${QUORIN_BENCH_DIR:-$root/build-bench}"
+build="$work/build"
+mkdir -p "$work"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUORIN_BENCHMARKS=OFF >/dev/null
+cmake --build "$build" --target quorin
+quorin="$build/app/quorin"
+
+w6="$work/rRNA16S.gold.x20.fasta"
+if [ ! -s "$w6" ]; then
+  for _ in $(seq 20); do cat "$data/rRNA16S.gold.fasta"; done > "$w6"
+fi
+
+# Parameter file of a workload: input file, then extra parameter lines.
+parameters() {
+  local input=$1; shift
+  cat <<EOF
+DNA_File_Names                      $input
+Forward_Primer_Dictionary           $dictionaries/forward_primers.txt
+Reverse_Primer_Dictionary           $dictionaries/reverse_primers.txt
+Enzyme_Dictionary                   $dictionaries/enzymes.txt
+Output_Directory_Root               results
+Output_Directory_Append_Date        NO
+Primer_Output_File_Name             primer_pairs.txt
+Forward_Output_File_Name            forward_TRFs_by_unique.txt
+Forward_Alt_Output_File_Name        forward_TRFs_by_matches.txt
+Reverse_Output_File_Name            reverse_TRFs_by_unique.txt
+Reverse_Alt_Output_File_Name        reverse_TRFs_by_matches.txt
+Forward_Enzyme_Fragments_File_Name  forward_fragments_pivot.txt
+Reverse_Enzyme_Fragments_File_Name  reverse_fragments_pivot.txt
+Accepted_File_Name                  accepted.fasta
+Rejected_No_Primers                 rejected_no_primers.fasta
+Rejected_No_Enzymes                 rejected_no_enzymes.fasta
+EOF
+  for line in "$@"; do echo "$line"; done
+}
+
+summary="$work/summary.md"
+{
+  echo "| workload | engine | wall s | CPU s | sequences | sequences/s | peak MB | reference/indexed (wall) | outputs |"
+  echo "|---|---|---:|---:|---:|---:|---:|---:|---|"
+} > "$summary"
+
+# Fields of a /usr/bin/time -v report: wall seconds, CPU seconds, peak MB.
+measures() {
+  awk -F': ' '
+    /Elapsed \(wall clock\)/ { n = split($2, t, ":"); wall = 0; for (i = 1; i <= n; i++) wall = wall * 60 + t[i] }
+    /User time/ { cpu += $2 } /System time/ { cpu += $2 }
+    /Maximum resident set size/ { peak = $2 / 1024 }
+    END { printf "%.2f %.2f %.1f\n", wall, cpu, peak }' "$1"
+}
+
+# Runs quorin on a workload with one engine; prints "wall cpu peak".
+run_engine() {
+  local name=$1 engine=$2 params=$3
+  local dir="$work/$name/$engine"
+  rm -rf "$dir" && mkdir -p "$dir"
+  printf '%s\n' "$params" > "$dir/params.txt"
+  (cd "$dir" && env ${engine:+QUORIN_ENGINE=$engine} /usr/bin/time -v "$quorin" params.txt > console.txt 2> time.txt)
+  measures "$dir/time.txt"
+}
+
+row() {
+  local name=$1 engine=$2 sequences=$3 wall=$4 cpu=$5 peak=$6 ratio=$7 outputs=$8
+  local rate
+  rate=$(awk -v n="$sequences" -v w="$wall" 'BEGIN { printf "%.0f", (w > 0 ? n / w : 0) }')
+  echo "| $name | $engine | $wall | $cpu | $sequences | $rate | $peak | $ratio | $outputs |" >> "$summary"
+  printf '%-4s %-10s wall %7ss  cpu %7ss  %9s seq/s  peak %7s MB  %s %s\n' "$name" "$engine" "$wall" "$cpu" \
+    "$rate" "$peak" "$ratio" "$outputs"
+}
+
+workload() {
+  local name=$1 input=$2 with_reference=$3; shift 3
+  local params sequences
+  params=$(parameters "$input" "$@")
+  sequences=$(grep -c '^>' "$input")
+  read -r wall cpu peak < <(run_engine "$name" indexed "$params")
+  if [ "$with_reference" = yes ]; then
+    read -r rwall rcpu rpeak < <(run_engine "$name" reference "$params")
+    local same=identical
+    diff -r -x version_and_date.txt "$work/$name/reference/results" "$work/$name/indexed/results" > "$work/$name/diff.txt" ||
+      same="DIFFERENT (see $work/$name/diff.txt)"
+    local ratio
+    ratio=$(awk -v r="$rwall" -v f="$wall" 'BEGIN { printf "%.1fx", (f > 0 ? r / f : 0) }')
+    row "$name" reference "$sequences" "$rwall" "$rcpu" "$rpeak" "" "$same"
+    row "$name" indexed "$sequences" "$wall" "$cpu" "$peak" "$ratio" "$same"
+  else
+    row "$name" indexed "$sequences" "$wall" "$cpu" "$peak" "" "reference not run"
+  fi
+}
+
+plain="$data/rRNA16S.gold.fasta"
+workload W1 "$plain" yes
+workload W2 "$plain" yes "Primer_Mismatches 2" "Primer_Look_Ahead -1"
+workload W3 "$plain" yes "Primer_Levenshtein YES" "Primer_Mismatches 2"
+workload W4 "$plain" yes "Enzyme_Mismatches 1"
+workload W5 "$data/rRNA16S.gold.NAST_ALIGNED.fasta" yes
+workload W6 "$w6" "$reference_w6"
+
+peer() {
+  local name=$1 mismatches=$2
+  local dir="$work/$name"
+  mkdir -p "$dir"
+  # One line per pair: name, forward primer, reverse primer as written.
+  awk 'FNR == NR { if ($0 !~ /^;/ && NF >= 2) { f[++nf] = $1; fp[nf] = $2 } next }
+       $0 !~ /^;/ && NF >= 2 { for (i = 1; i <= nf; i++) print f[i] "_" $1 "\t" fp[i] "\t" $2 }' \
+    "$dictionaries/forward_primers.txt" "$dictionaries/reverse_primers.txt" > "$dir/primers.tsv"
+  /usr/bin/time -v seqkit amplicon -j 1 -m "$mismatches" -p "$dir/primers.tsv" "$plain" > "$dir/amplicons.fasta" \
+    2> "$dir/time.txt"
+  read -r wall cpu peak < <(measures "$dir/time.txt")
+  row "$name" "seqkit -j 1" "$(grep -c '^>' "$plain")" "$wall" "$cpu" "$peak" "" \
+    "$(grep -c '^>' "$dir/amplicons.fasta") amplicons, PCR only"
+}
+
+if [ "$peers" = yes ]; then
+  peer W1-peer 0
+  peer W2-peer 2
+fi
+
+echo
+cat "$summary"
