@@ -41,6 +41,61 @@ __attribute__((noinline)) std::size_t ScanWordExact(const std::uint64_t* accepts
     return hits;
 }
 
+struct TolerantScan {
+    const std::uint64_t* accepts;
+    std::uint64_t starts;
+    std::uint64_t endBits;
+    const std::uint8_t* codes;
+    std::size_t count;
+    std::uint32_t* hitLetters;
+    std::uint64_t* hitEnds;  // `levels` words per hit
+};
+
+// One step of the tolerant scan over the states 0 .. levels - 1; writes
+// each level's end bits to `ends`.
+inline void StepTolerant(std::uint64_t* state, std::size_t levels, std::uint64_t accepts, std::uint64_t starts,
+                         std::uint64_t endBits, std::uint64_t* ends)
+{
+    std::uint64_t below = state[0];
+    state[0] = ((below << 1) | starts) & accepts;
+    ends[0] = state[0] & endBits;
+    for (std::size_t d = 1; d < levels; ++d) {
+        const std::uint64_t old = state[d];
+        state[d] = (((old << 1) | starts) & accepts) | (below << 1) | starts;
+        ends[d] = state[d] & endBits;
+        below = old;
+    }
+}
+
+// The usual tolerances, with the level count fixed so the states stay in
+// registers.
+template <std::size_t Levels>
+__attribute__((noinline)) std::size_t ScanWordTolerant(const TolerantScan& scan)
+{
+    std::uint64_t state[Levels] = {};
+    std::size_t hits = 0;
+    for (std::size_t j = 0; j < scan.count; ++j) {
+        std::uint64_t* ends = scan.hitEnds + hits * Levels;
+        StepTolerant(state, Levels, scan.accepts[scan.codes[j]], scan.starts, scan.endBits, ends);
+        scan.hitLetters[hits] = static_cast<std::uint32_t>(j);
+        hits += ends[Levels - 1] != 0;
+    }
+    return hits;
+}
+
+std::size_t ScanWordTolerant(const TolerantScan& scan, std::size_t levels)
+{
+    std::array<std::uint64_t, MaxLevels + 1> state{};
+    std::size_t hits = 0;
+    for (std::size_t j = 0; j < scan.count; ++j) {
+        std::uint64_t* ends = scan.hitEnds + hits * levels;
+        StepTolerant(state.data(), levels, scan.accepts[scan.codes[j]], scan.starts, scan.endBits, ends);
+        scan.hitLetters[hits] = static_cast<std::uint32_t>(j);
+        hits += ends[levels - 1] != 0;
+    }
+    return hits;
+}
+
 }  // namespace
 
 SNuc SNucOfLetterCode(unsigned code) { return LetterCodeSNucs[code & 0x1F]; }
@@ -144,29 +199,15 @@ void SiteIndex::ScanExact(const Word& word, const LetterCodes& letters)
 // where some pattern ends within the tolerance.
 void SiteIndex::ScanTolerant(const Word& word, const LetterCodes& letters)
 {
-    const std::uint8_t* codes = letters.Data();
-    const std::size_t count = letters.Size();
     const std::size_t levels = std::size_t(maxLevel_) + 1;
-    std::uint32_t* hitLetters = hitLetters_.data();
-    std::uint64_t* hitEnds = hitEnds_.data();
-    const std::uint64_t starts = word.Starts;
-    const std::uint64_t endBits = word.Ends;
-    std::array<std::uint64_t, MaxLevels + 1> state{};
+    const TolerantScan scan{word.Accepts.data(), word.Starts, word.Ends, letters.Data(), letters.Size(),
+                            hitLetters_.data(), hitEnds_.data()};
     std::size_t hits = 0;
-    for (std::size_t j = 0; j < count; ++j) {
-        const std::uint64_t accepts = word.Accepts[codes[j]];
-        std::uint64_t* ends = hitEnds + hits * levels;
-        std::uint64_t below = state[0];
-        state[0] = ((below << 1) | starts) & accepts;
-        ends[0] = state[0] & endBits;
-        for (std::size_t d = 1; d < levels; ++d) {
-            const std::uint64_t old = state[d];
-            state[d] = (((old << 1) | starts) & accepts) | (below << 1) | starts;
-            ends[d] = state[d] & endBits;
-            below = old;
-        }
-        hitLetters[hits] = static_cast<std::uint32_t>(j);
-        hits += ends[levels - 1] != 0;
+    switch (levels) {
+    case 2: hits = ScanWordTolerant<2>(scan); break;
+    case 3: hits = ScanWordTolerant<3>(scan); break;
+    case 4: hits = ScanWordTolerant<4>(scan); break;
+    default: hits = ScanWordTolerant(scan, levels); break;
     }
     ListSites(word, hits, levels);
 }
