@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-EditAnchors::EditAnchors(const std::vector<PatternSpan>& patterns, std::uint32_t maxEdits)
+EditAnchors::EditAnchors(const std::vector<PatternSpan>& patterns, std::uint32_t maxEdits, std::size_t maxSites)
     : maxEdits_(maxEdits), begins_(patterns.size()), ends_(patterns.size())
 {
     std::vector<PatternSpan> pieceSpans;
@@ -20,7 +20,7 @@ EditAnchors::EditAnchors(const std::vector<PatternSpan>& patterns, std::uint32_t
             pieceSpans.push_back({patterns[p].First + first, patterns[p].First + last});
         }
     }
-    pieceSites_ = SiteIndex(pieceSpans, 0);
+    pieceSites_ = SiteIndex(pieceSpans, 0, maxSites);
 }
 
 void EditAnchors::Open(std::vector<std::uint8_t>& windows, std::int64_t centre, std::int64_t radius)
@@ -31,7 +31,7 @@ void EditAnchors::Open(std::vector<std::uint8_t>& windows, std::int64_t centre, 
     if (from < to) std::fill(windows.begin() + from, windows.begin() + to, std::uint8_t(1));
 }
 
-void EditAnchors::Index(const LetterCodes& letters)
+bool EditAnchors::Index(const LetterCodes& letters)
 {
     // Anchors are the offsets 0 .. letters + 1 (one past the last letter).
     const std::size_t anchors = letters.Size() + 2;
@@ -40,7 +40,7 @@ void EditAnchors::Index(const LetterCodes& letters)
         begins_[p].assign(anchors, 0);
         ends_[p].assign(anchors, 0);
     }
-    pieceSites_.Index(letters);
+    if (!pieceSites_.Index(letters)) return false;
     for (std::size_t k = 0; k < pieces_.size(); ++k) {
         const Piece& piece = pieces_[k];
         const SiteIndex::Sites sites = pieceSites_.SitesOf(k);
@@ -50,4 +50,5 @@ void EditAnchors::Index(const LetterCodes& letters)
             Open(ends_[piece.pattern], start + (lengths_[piece.pattern] - piece.first), maxEdits_);
         }
     }
+    return true;
 }

@@ -24,10 +24,14 @@
 class EditAnchors {
 public:
     EditAnchors() = default;
-    EditAnchors(const std::vector<PatternSpan>& patterns, std::uint32_t maxEdits);
+    // maxSites: as for SiteIndex, for the pieces.
+    EditAnchors(const std::vector<PatternSpan>& patterns, std::uint32_t maxEdits,
+                std::size_t maxSites = SiteIndex::DefaultMaxSites);
 
-    // Finds the pieces in one sequence of letters.size() letters.
-    void Index(const LetterCodes& letters);
+    // Finds the pieces in one sequence of letters.size() letters. False
+    // when they have more sites than a SiteIndex keeps (then nothing may
+    // be asked).
+    bool Index(const LetterCodes& letters);
 
     // Whether an alignment of the pattern may begin at cell `offset`, or
     // end just before it.

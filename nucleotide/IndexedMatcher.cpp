@@ -1,13 +1,15 @@
 #include "nucleotide/IndexedMatcher.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace {
 
 using Mark = PrimerEnzymeAlgorithms::MarkIndex;
 constexpr std::size_t None = static_cast<std::size_t>(-1);
+// Longer sequences (whole genomes) are searched by the reference scans:
+// their per-letter tables would outgrow the sequence itself.
+constexpr std::int64_t MaxIndexedCells = std::int64_t(1) << 24;
 
 PatternSpan SpanOf(const NucPattern& pattern) { return {pattern.PatternBegin, pattern.PatternEnd}; }
 
@@ -58,7 +60,8 @@ std::size_t LastAtOrBefore(const SiteIndex::Sites& sites, std::int64_t last)
 }  // namespace
 
 IndexedMatcher::IndexedMatcher(PrimerEnzymeAlgorithms& reference, std::vector<const NucPattern*> forwardPrimers,
-                               std::vector<const NucPattern*> reversePrimers, std::vector<const NucPattern*> enzymes)
+                               std::vector<const NucPattern*> reversePrimers, std::vector<const NucPattern*> enzymes,
+                               std::size_t maxSites)
     : reference_(reference), forward_(std::move(forwardPrimers)), reverse_(std::move(reversePrimers)),
       enzymes_(std::move(enzymes))
 {
@@ -78,11 +81,11 @@ IndexedMatcher::IndexedMatcher(PrimerEnzymeAlgorithms& reference, std::vector<co
         enzymeSteps_.push_back(EffectiveLookAhead(p.EnzymeLookAhead, enzyme->PatternLength()));
     }
     if (primersIndexed_) {
-        primers_ = SiteIndex(primerSpans, static_cast<std::uint32_t>(p.PrimerMismatches));
+        primers_ = SiteIndex(primerSpans, static_cast<std::uint32_t>(p.PrimerMismatches), maxSites);
     } else {
-        anchors_ = EditAnchors(primerSpans, MaxEdits(p));
+        anchors_ = EditAnchors(primerSpans, MaxEdits(p), maxSites);
     }
-    enzymeSites_ = SiteIndex(enzymeSpans, static_cast<std::uint32_t>(p.EnzymeMismatches));
+    enzymeSites_ = SiteIndex(enzymeSpans, static_cast<std::uint32_t>(p.EnzymeMismatches), maxSites);
     forwardCache_.resize(enzymes_.size());
     reverseCache_.resize(std::max<std::size_t>(reverse_.size(), 1) * enzymes_.size());
 }
@@ -92,17 +95,10 @@ void IndexedMatcher::SetSequence(const SeqCell* sequenceBegin, const SeqCell* se
     reference_.SetSequence(sequenceBegin, sequenceEnd);
     sequenceBegin_ = sequenceBegin;
     cellCount_ = sequenceBegin ? sequenceEnd - sequenceBegin : 0;
-    // Starts are kept in 32 bits.
-    indexed_ = cellCount_ <= std::numeric_limits<std::uint32_t>::max() &&
-               letters_.Assign(sequenceBegin ? sequenceBegin + 1 : nullptr, sequenceEnd);
+    indexed_ = cellCount_ <= MaxIndexedCells && letters_.Assign(sequenceBegin ? sequenceBegin + 1 : nullptr, sequenceEnd);
     if (!indexed_) return;
     ++generation_;
-    if (primersIndexed_) {
-        primers_.Index(letters_);
-    } else {
-        anchors_.Index(letters_);
-    }
-    enzymeSites_.Index(letters_);
+    indexed_ = (primersIndexed_ ? primers_.Index(letters_) : anchors_.Index(letters_)) && enzymeSites_.Index(letters_);
 }
 
 std::int64_t IndexedMatcher::Offset(std::size_t mark) const { return reference_.Mark(mark) - sequenceBegin_; }

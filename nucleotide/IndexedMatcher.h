@@ -29,8 +29,11 @@ class IndexedMatcher {
 public:
     // `reference` must have its parameters associated; it and the patterns
     // must outlive this object. The patterns' cells are read once, here.
+    // A sequence with more than `maxSites` primer or enzyme sites is left
+    // to the reference.
     IndexedMatcher(PrimerEnzymeAlgorithms& reference, std::vector<const NucPattern*> forwardPrimers,
-                   std::vector<const NucPattern*> reversePrimers, std::vector<const NucPattern*> enzymes);
+                   std::vector<const NucPattern*> reversePrimers, std::vector<const NucPattern*> enzymes,
+                   std::size_t maxSites = SiteIndex::DefaultMaxSites);
 
     // Points both matchers at the sequence and finds its sites. Must be
     // called again after every NucDNA::Read or Revert of `dna`.

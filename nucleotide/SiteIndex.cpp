@@ -6,6 +6,9 @@ namespace {
 
 constexpr unsigned WordBits = 64;
 constexpr std::uint32_t MaxLevels = WordBits;
+// Letters scanned per stretch: bounds the scratch of a scan whatever the
+// sequence length.
+constexpr std::size_t StretchLetters = std::size_t(1) << 16;
 
 constexpr std::array<SNuc, 32> MakeLetterCodeSNucs()
 {
@@ -24,20 +27,23 @@ int LowestBit(std::uint64_t bits) { return __builtin_ctzll(bits); }
 
 // The hot loop of an exact scan, on its own so that its few values stay in
 // registers (inlined, the compiler spills the hit count). Returns the
-// number of hits written.
-__attribute__((noinline)) std::size_t ScanWordExact(const std::uint64_t* accepts, std::uint64_t starts, std::uint64_t endBits,
-                          const std::uint8_t* codes, std::size_t count, std::uint32_t* hitLetters,
-                          std::uint64_t* hitEnds)
+// number of hits written; `state` carries over to the next stretch.
+__attribute__((noinline)) std::size_t ScanWordExact(const std::uint64_t* accepts, std::uint64_t starts,
+                                                    std::uint64_t endBits, const std::uint8_t* codes,
+                                                    std::size_t count, std::uint32_t firstLetter,
+                                                    std::uint32_t* hitLetters, std::uint64_t* hitEnds,
+                                                    std::uint64_t& state)
 {
-    std::uint64_t state = 0;
+    std::uint64_t s = state;
     std::size_t hits = 0;
     for (std::size_t j = 0; j < count; ++j) {
-        state = ((state << 1) | starts) & accepts[codes[j]];
-        const std::uint64_t ends = state & endBits;
-        hitLetters[hits] = static_cast<std::uint32_t>(j);
+        s = ((s << 1) | starts) & accepts[codes[j]];
+        const std::uint64_t ends = s & endBits;
+        hitLetters[hits] = firstLetter + static_cast<std::uint32_t>(j);
         hitEnds[hits] = ends;
         hits += ends != 0;
     }
+    state = s;
     return hits;
 }
 
@@ -45,10 +51,12 @@ struct TolerantScan {
     const std::uint64_t* accepts;
     std::uint64_t starts;
     std::uint64_t endBits;
-    const std::uint8_t* codes;
+    const std::uint8_t* codes;  // of the letters from firstLetter on
     std::size_t count;
+    std::uint32_t firstLetter;
     std::uint32_t* hitLetters;
     std::uint64_t* hitEnds;  // `levels` words per hit
+    std::uint64_t* state;    // `levels` words, carried over to the next stretch
 };
 
 // One step of the tolerant scan over the states 0 .. levels - 1; writes
@@ -72,25 +80,26 @@ inline void StepTolerant(std::uint64_t* state, std::size_t levels, std::uint64_t
 template <std::size_t Levels>
 __attribute__((noinline)) std::size_t ScanWordTolerant(const TolerantScan& scan)
 {
-    std::uint64_t state[Levels] = {};
+    std::uint64_t state[Levels];
+    std::copy(scan.state, scan.state + Levels, state);
     std::size_t hits = 0;
     for (std::size_t j = 0; j < scan.count; ++j) {
         std::uint64_t* ends = scan.hitEnds + hits * Levels;
         StepTolerant(state, Levels, scan.accepts[scan.codes[j]], scan.starts, scan.endBits, ends);
-        scan.hitLetters[hits] = static_cast<std::uint32_t>(j);
+        scan.hitLetters[hits] = scan.firstLetter + static_cast<std::uint32_t>(j);
         hits += ends[Levels - 1] != 0;
     }
+    std::copy(state, state + Levels, scan.state);
     return hits;
 }
 
 std::size_t ScanWordTolerant(const TolerantScan& scan, std::size_t levels)
 {
-    std::array<std::uint64_t, MaxLevels + 1> state{};
     std::size_t hits = 0;
     for (std::size_t j = 0; j < scan.count; ++j) {
         std::uint64_t* ends = scan.hitEnds + hits * levels;
-        StepTolerant(state.data(), levels, scan.accepts[scan.codes[j]], scan.starts, scan.endBits, ends);
-        scan.hitLetters[hits] = static_cast<std::uint32_t>(j);
+        StepTolerant(scan.state, levels, scan.accepts[scan.codes[j]], scan.starts, scan.endBits, ends);
+        scan.hitLetters[hits] = scan.firstLetter + static_cast<std::uint32_t>(j);
         hits += ends[levels - 1] != 0;
     }
     return hits;
@@ -114,9 +123,9 @@ bool LetterCodes::Assign(const SeqCell* first, const SeqCell* last)
     return foreign == 0;
 }
 
-SiteIndex::SiteIndex(const std::vector<PatternSpan>& patterns, std::uint32_t tolerance)
+SiteIndex::SiteIndex(const std::vector<PatternSpan>& patterns, std::uint32_t tolerance, std::size_t maxSites)
     : tolerance_(tolerance), maxLevel_(std::min(tolerance, MaxLevels)), starts_(patterns.size()),
-      counts_(patterns.size())
+      counts_(patterns.size()), maxSites_(maxSites)
 {
     lengths_.reserve(patterns.size());
     for (const PatternSpan& pattern : patterns) lengths_.push_back(static_cast<std::uint32_t>(pattern.Length()));
@@ -155,15 +164,17 @@ void SiteIndex::AddToWord(Word& word, unsigned offset, const PatternSpan& patter
             if (Accepts(pattern.First[i], LetterCodeSNucs[code])) word.Accepts[code] |= std::uint64_t(1) << (offset + i);
 }
 
-void SiteIndex::Index(const LetterCodes& letters)
+bool SiteIndex::Index(const LetterCodes& letters)
 {
     for (std::size_t p = 0; p < starts_.size(); ++p) {
         starts_[p].clear();
         counts_[p].clear();
     }
+    siteCount_ = 0;
     // One spare entry: the scans write the entry after the last hit.
-    hitLetters_.resize(letters.Size() + 1);
-    hitEnds_.resize((letters.Size() + 1) * (std::size_t(maxLevel_) + 1));
+    const std::size_t stretch = std::min(letters.Size(), StretchLetters) + 1;
+    hitLetters_.resize(stretch);
+    hitEnds_.resize(stretch * (std::size_t(maxLevel_) + 1));
     for (const Word& word : words_) {
         if (maxLevel_ == 0) {
             ScanExact(word, letters);
@@ -172,11 +183,13 @@ void SiteIndex::Index(const LetterCodes& letters)
         }
     }
     for (std::size_t k = 0; k < longPatterns_.size(); ++k) ScanLong(longPatterns_[k], longCells_[k], letters);
+    return siteCount_ <= maxSites_;
 }
 
 // The site ending at letter `lastLetter` (letter i is the cell at offset i + 1).
 void SiteIndex::AddSite(std::uint32_t pattern, std::size_t lastLetter, std::uint32_t count)
 {
+    if (++siteCount_ > maxSites_) return;
     starts_[pattern].push_back(static_cast<std::uint32_t>(lastLetter + 2 - lengths_[pattern]));
     counts_[pattern].push_back(count);
 }
@@ -188,9 +201,14 @@ void SiteIndex::AddSite(std::uint32_t pattern, std::size_t lastLetter, std::uint
 // kept by advancing); sites are listed afterwards, off the hot path.
 void SiteIndex::ScanExact(const Word& word, const LetterCodes& letters)
 {
-    const std::size_t hits = ScanWordExact(word.Accepts.data(), word.Starts, word.Ends, letters.Data(),
-                                           letters.Size(), hitLetters_.data(), hitEnds_.data());
-    ListSites(word, hits, 1);
+    std::uint64_t state = 0;
+    for (std::size_t first = 0; first < letters.Size() && siteCount_ <= maxSites_; first += StretchLetters) {
+        const std::size_t count = std::min(StretchLetters, letters.Size() - first);
+        const std::size_t hits = ScanWordExact(word.Accepts.data(), word.Starts, word.Ends, letters.Data() + first,
+                                               count, static_cast<std::uint32_t>(first), hitLetters_.data(),
+                                               hitEnds_.data(), state);
+        ListSites(word, hits, 1);
+    }
 }
 
 // State d holds the prefixes that match with at most d refused positions:
@@ -200,16 +218,26 @@ void SiteIndex::ScanExact(const Word& word, const LetterCodes& letters)
 void SiteIndex::ScanTolerant(const Word& word, const LetterCodes& letters)
 {
     const std::size_t levels = std::size_t(maxLevel_) + 1;
-    const TolerantScan scan{word.Accepts.data(), word.Starts, word.Ends, letters.Data(), letters.Size(),
-                            hitLetters_.data(), hitEnds_.data()};
-    std::size_t hits = 0;
-    switch (levels) {
-    case 2: hits = ScanWordTolerant<2>(scan); break;
-    case 3: hits = ScanWordTolerant<3>(scan); break;
-    case 4: hits = ScanWordTolerant<4>(scan); break;
-    default: hits = ScanWordTolerant(scan, levels); break;
+    std::array<std::uint64_t, MaxLevels + 1> state{};
+    for (std::size_t first = 0; first < letters.Size() && siteCount_ <= maxSites_; first += StretchLetters) {
+        const TolerantScan scan{word.Accepts.data(),
+                                word.Starts,
+                                word.Ends,
+                                letters.Data() + first,
+                                std::min(StretchLetters, letters.Size() - first),
+                                static_cast<std::uint32_t>(first),
+                                hitLetters_.data(),
+                                hitEnds_.data(),
+                                state.data()};
+        std::size_t hits = 0;
+        switch (levels) {
+        case 2: hits = ScanWordTolerant<2>(scan); break;
+        case 3: hits = ScanWordTolerant<3>(scan); break;
+        case 4: hits = ScanWordTolerant<4>(scan); break;
+        default: hits = ScanWordTolerant(scan, levels); break;
+        }
+        ListSites(word, hits, levels);
     }
-    ListSites(word, hits, levels);
 }
 
 // From the noted end bits (`levels` words per hit, level d = at most d
@@ -231,7 +259,7 @@ void SiteIndex::ScanLong(std::size_t pattern, const std::vector<PatternCell>& ce
 {
     const std::size_t n = cells.size();
     const std::uint8_t* codes = letters.Data();
-    for (std::size_t first = 0; first + n <= letters.Size(); ++first) {
+    for (std::size_t first = 0; first + n <= letters.Size() && siteCount_ <= maxSites_; ++first) {
         std::uint32_t count = 0;
         for (std::size_t i = 0; i < n && count <= tolerance_; ++i)
             if (!Accepts(cells[i], LetterCodeSNucs[codes[first + i]])) ++count;

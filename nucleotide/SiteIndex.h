@@ -61,11 +61,18 @@ public:
     // The patterns are referred to by their position in `patterns`; their
     // cells are copied into the search tables, so they need not outlive
     // the index.
-    SiteIndex(const std::vector<PatternSpan>& patterns, std::uint32_t tolerance);
+    SiteIndex(const std::vector<PatternSpan>& patterns, std::uint32_t tolerance,
+              std::size_t maxSites = DefaultMaxSites);
+
+    // Sites kept for one sequence unless the constructor says otherwise
+    // (about 32 MB).
+    static constexpr std::size_t DefaultMaxSites = std::size_t(1) << 22;
 
     // Finds the sites of every pattern over the letters of one sequence
     // (letter i is the cell at offset i + 1); replaces the previous ones.
-    void Index(const LetterCodes& letters);
+    // False when the sequence holds more than maxSites sites: the lists are
+    // then incomplete and must not be used.
+    bool Index(const LetterCodes& letters);
 
     Sites SitesOf(std::size_t pattern) const;
     std::size_t PatternCount() const { return lengths_.size(); }
@@ -100,8 +107,10 @@ private:
     std::vector<std::vector<PatternCell>> longCells_;
     std::vector<std::vector<std::uint32_t>> starts_;
     std::vector<std::vector<std::uint32_t>> counts_;
-    // Scratch of one word's scan: the letters where patterns end, with
-    // their end bits per mismatch level.
+    std::size_t maxSites_ = DefaultMaxSites;
+    std::size_t siteCount_ = 0;
+    // Scratch of one stretch of a word's scan: the letters where patterns
+    // end, with their end bits per mismatch level.
     std::vector<std::uint32_t> hitLetters_;
     std::vector<std::uint64_t> hitEnds_;
 };

@@ -33,12 +33,13 @@ struct ComparisonTally {
 
 class EngineComparison {
 public:
-    EngineComparison(const PatternSet& patterns, const PrimerEnzymeParameters& parameters)
+    EngineComparison(const PatternSet& patterns, const PrimerEnzymeParameters& parameters,
+                     std::size_t maxSites = SiteIndex::DefaultMaxSites)
     {
         reference_.AssociateParameters(parameters);
         marks_.AssociateParameters(parameters);
         indexed_ = std::make_unique<IndexedMatcher>(marks_, Pointers(patterns.Forward), Pointers(patterns.Reverse),
-                                                    Pointers(patterns.Enzymes));
+                                                    Pointers(patterns.Enzymes), maxSites);
         patterns_ = &patterns;
     }
 

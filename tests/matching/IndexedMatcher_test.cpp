@@ -220,4 +220,24 @@ TEST(IndexedMatcher, CellsNoLetterTableGivesAreSearchedByTheReference)
     EXPECT_EQ(tally.Cuts, 1);
 }
 
+// A sequence with more sites than the index keeps (here every letter is an
+// enzyme site) is searched by the reference, with the same marks.
+TEST(IndexedMatcher, SequencesWithTooManySitesAreSearchedByTheReference)
+{
+    PatternSet set;
+    set.Forward.push_back(MakeNucPattern("ACGT"));
+    set.Reverse.push_back(MakeNucPattern("TGCA"));
+    set.Enzymes.push_back(MakeNucPattern("C"));
+    set.Cuts.push_back(1);
+    PrimerEnzymeParameters parameters;
+    parameters.EnzymeMismatches = 1;
+    EngineComparison engines(set, parameters, 1000);
+    const std::string letters = "ACGT" + std::string(1000, 'G') + "TGCA";
+    const std::vector<SeqCell> cells = SequenceCells(letters);
+    ComparisonTally tally;
+    ASSERT_TRUE(engines.Compare(cells.data(), cells.data() + cells.size(), tally));
+    EXPECT_FALSE(engines.Indexed());
+    EXPECT_EQ(tally.Cuts, 1);
+}
+
 }  // namespace

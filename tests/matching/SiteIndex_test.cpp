@@ -71,13 +71,50 @@ TEST(SiteIndex, ListsEveryStartWithinToleranceWithItsExactCount)
                     random, SequenceLetters, sizeof SequenceLetters - 1, static_cast<int>(random() % 200)));
                 LetterCodes letters;
                 ASSERT_TRUE(letters.Assign(cells.data() + 1, cells.data() + cells.size()));
-                index.Index(letters);
+                ASSERT_TRUE(index.Index(letters));
                 for (std::size_t p = 0; p < patterns.size(); ++p)
                     ASSERT_EQ(Listed(index.SitesOf(p)), NaiveSites(patterns[p], cells, tolerance))
                         << "tolerance " << tolerance << ", pattern " << p << " of " << patterns[p].size() << " cells";
             }
         }
     }
+}
+
+// Long sequences are scanned in stretches; sites across a stretch border
+// and near the end must all be listed.
+TEST(SiteIndex, ListsSitesAcrossTheStretchesOfALongSequence)
+{
+    std::mt19937 random(11u);
+    const std::vector<SeqCell> cells =
+        SequenceCells(RandomText(random, SequenceLetters, sizeof SequenceLetters - 1, 70000));
+    LetterCodes letters;
+    ASSERT_TRUE(letters.Assign(cells.data() + 1, cells.data() + cells.size()));
+    for (std::uint32_t tolerance : {0u, 1u, 5u}) {
+        std::vector<std::vector<PatternCell>> patterns = {PatternCells("GATC"), PatternCells("ACGTRYACGTNNAC")};
+        std::vector<PatternSpan> spans;
+        for (const auto& p : patterns) spans.push_back({p.data(), p.data() + p.size()});
+        SiteIndex index(spans, tolerance);
+        ASSERT_TRUE(index.Index(letters));
+        for (std::size_t p = 0; p < patterns.size(); ++p)
+            ASSERT_EQ(Listed(index.SitesOf(p)), NaiveSites(patterns[p], cells, tolerance)) << "tolerance " << tolerance;
+    }
+}
+
+// A sequence with more sites than the index keeps is refused (the caller
+// then searches it cell by cell) rather than answered from a cut list.
+TEST(SiteIndex, RefusesASequenceWithMoreSitesThanItKeeps)
+{
+    const std::vector<PatternCell> everywhere = PatternCells("C");
+    constexpr std::size_t MaxSites = 70000;  // past one stretch of the scan
+    SiteIndex index({{everywhere.data(), everywhere.data() + 1}}, 1, MaxSites);
+    const std::vector<SeqCell> fits(MaxSites, MakeCell(Fasta2SNuc['A']));
+    const std::vector<SeqCell> overflows(MaxSites + 1, MakeCell(Fasta2SNuc['A']));
+    LetterCodes letters;
+    ASSERT_TRUE(letters.Assign(fits.data(), fits.data() + fits.size()));
+    EXPECT_TRUE(index.Index(letters));
+    EXPECT_EQ(index.SitesOf(0).Size, MaxSites);
+    ASSERT_TRUE(letters.Assign(overflows.data(), overflows.data() + overflows.size()));
+    EXPECT_FALSE(index.Index(letters));
 }
 
 TEST(LetterCodes, EveryLetterOfTheTablesHasTheCodeOfItsLowFiveBits)
