@@ -15,17 +15,6 @@
 
 namespace {
 
-DNA_Out_Format SequenceFormat(bool dropBlanks)
-{
-    DNA_Out_Format format;
-    format.LineWidth = 80;
-    format.LineSeparator = '\n';
-    format.DropBlanks = dropBlanks;
-    format.Uppercase = false;
-    format.NumericBlanks = false;
-    return format;
-}
-
 std::ostream* IfOpen(std::ofstream& stream) { return stream.is_open() ? &stream : nullptr; }
 
 SequenceOutputs RunOutputs()
@@ -34,8 +23,8 @@ SequenceOutputs RunOutputs()
     outputs.Accepted = IfOpen(AcceptedStream);
     outputs.RejectedNoPrimers = IfOpen(Rejected_No_Primers_Stream);
     outputs.RejectedNoEnzymes = IfOpen(Rejected_No_Enzymes_Stream);
-    outputs.AcceptedFormat = SequenceFormat(Drop_Blanks_From_Accepted);
-    outputs.RejectedFormat = SequenceFormat(Drop_Blanks_From_Rejected);
+    outputs.AcceptedFormat = RoutedSequenceFormat(Drop_Blanks_From_Accepted);
+    outputs.RejectedFormat = RoutedSequenceFormat(Drop_Blanks_From_Rejected);
     return outputs;
 }
 

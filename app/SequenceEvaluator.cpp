@@ -131,6 +131,17 @@ bool SequenceEvaluator::SearchEnzyme(std::size_t e)
                                : matcher_.SearchEnzyme(enzyme, enzyme.CutPosition);
 }
 
+DNA_Out_Format RoutedSequenceFormat(bool dropBlanks)
+{
+    DNA_Out_Format format;
+    format.LineWidth = 80;
+    format.LineSeparator = '\n';
+    format.DropBlanks = dropBlanks;
+    format.Uppercase = false;
+    format.NumericBlanks = false;
+    return format;
+}
+
 void WriteRoutedSequence(NucDNA& sequence, std::ostream* stream, const DNA_Out_Format& format)
 {
     if (stream == nullptr) return;

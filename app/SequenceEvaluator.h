@@ -76,6 +76,10 @@ private:
     DeferredCounts lengths_;
 };
 
+// The format of the run's sequence outputs: 80 letters a line, case as
+// read, blank runs as "-" columns unless dropped.
+DNA_Out_Format RoutedSequenceFormat(bool dropBlanks);
+
 // Writes a routed record: its title in three tab-separated fields, a line
 // end, the letters wrapped by `format`, a line end. Nothing for a null stream.
 void WriteRoutedSequence(NucDNA& sequence, std::ostream* stream, const DNA_Out_Format& format);

@@ -80,17 +80,6 @@ ReversePrimer MakeReverse(const std::string& name, const std::string& pattern)
 
 Enzyme MakeEnzyme(const std::string& name, const std::string& pattern) { return MakeItem<Enzyme>(name, pattern); }
 
-DNA_Out_Format RunFormat(bool dropBlanks)
-{
-    DNA_Out_Format format;
-    format.LineWidth = 80;
-    format.LineSeparator = '\n';
-    format.DropBlanks = dropBlanks;
-    format.Uppercase = false;
-    format.NumericBlanks = false;
-    return format;
-}
-
 std::string Bins(const LengthHisto& histo)
 {
     std::ostringstream out;
@@ -108,8 +97,8 @@ void EvaluationBench::Evaluate(const std::string& fasta)
     outputs_.Accepted = AcceptedWanted ? &Accepted : nullptr;
     outputs_.RejectedNoPrimers = &RejectedNoPrimers;
     outputs_.RejectedNoEnzymes = &RejectedNoEnzymes;
-    outputs_.AcceptedFormat = RunFormat(DropBlanksFromAccepted);
-    outputs_.RejectedFormat = RunFormat(DropBlanksFromRejected);
+    outputs_.AcceptedFormat = RoutedSequenceFormat(DropBlanksFromAccepted);
+    outputs_.RejectedFormat = RoutedSequenceFormat(DropBlanksFromRejected);
     outputs_.Grouped = Grouped;
     SequenceEvaluator evaluator(RunItems{Forward, Reverse, Enzymes}, Settings, outputs_, matcher_, *statistics_);
 

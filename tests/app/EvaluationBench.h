@@ -53,9 +53,6 @@ ForwardPrimer MakeForward(const std::string& name, const std::string& pattern);
 ReversePrimer MakeReverse(const std::string& name, const std::string& pattern);
 Enzyme MakeEnzyme(const std::string& name, const std::string& pattern);
 
-// The sequence formats of a run (width 80, "\n").
-DNA_Out_Format RunFormat(bool dropBlanks);
-
 // Bins of a histogram as "value:count " pairs, e.g. "101:1 ".
 std::string Bins(const LengthHisto& histo);
 

@@ -59,8 +59,8 @@ struct LoopRun {
         outputs.Accepted = &accepted;
         outputs.RejectedNoEnzymes = &rejected;
         outputs.RejectedNoPrimers = &rejected;
-        outputs.AcceptedFormat = RunFormat(true);
-        outputs.RejectedFormat = RunFormat(true);
+        outputs.AcceptedFormat = RoutedSequenceFormat(true);
+        outputs.RejectedFormat = RoutedSequenceFormat(true);
         SequenceEvaluator evaluator(RunItems{forward, reverse, enzymes}, EvaluationSettings(), outputs, matcher,
                                     statistics);
         SequenceLoop loop(evaluator, FASTA2SNucTableArray[4], transcript);
