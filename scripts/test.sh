@@ -2,16 +2,55 @@
 # Builds quorin with its tests (Debug, warnings as errors) and runs every
 # test through CTest. Pass -DQUORIN_SANITIZE=ON (or any CMake option) to
 # change the build, e.g. scripts/test.sh -DQUORIN_SANITIZE=ON.
+#
+# In CI (CI=true) two stages follow: the whole suite and the demo built with
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets
+# (scripts/fuzz.sh: each saved corpus replayed, each target fuzzed 60 s).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/install-locale.sh"
 
+# Builds in $1 with the remaining CMake options and runs every test.
+run_suite() {
+  local build=$1
+  shift
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORIN_WERROR=ON "$@" >/dev/null
+  cmake --build "$build"
+  (cd "$build" && ctest --output-on-failure --no-tests=error -j2)
+}
+
+# The demo analysis with the program of build $1, in a scratch copy of the
+# demo folder; its console output is shown only when it fails.
+run_demo() {
+  local program=$1/app/quorin scratch
+  scratch=$(mktemp -d)
+  cp -r "$root/examples/demo/." "$scratch"
+  rm -rf "$scratch/demo_results"
+  if ! (cd "$scratch" && "$program" demo_params.txt >"$scratch/console.txt" 2>&1); then
+    tail -n 60 "$scratch/console.txt"
+    echo "FAILED: the demo under the sanitizers"
+    exit 1
+  fi
+  echo "Demo under the sanitizers: $(grep -c . "$scratch/console.txt") console lines, exit status 0"
+  rm -rf "$scratch"
+}
+
 build="$root/build-tests"
 for option in "$@"; do
   case "$option" in *SANITIZE=ON*) build="$root/build-sanitize" ;; esac
 done
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORIN_WERROR=ON "$@" >/dev/null
-cmake --build "$build"
-cd "$build"
-ctest --output-on-failure --no-tests=error -j2
+run_suite "$build" "$@"
+
+if [ "${CI:-}" = true ]; then
+  echo "== CI: the test suite and the demo under AddressSanitizer and UndefinedBehaviorSanitizer"
+  start=$SECONDS
+  run_suite "$root/build-sanitize" -DQUORIN_SANITIZE=ON -DQUORIN_BENCHMARKS=OFF
+  run_demo "$root/build-sanitize"
+  echo "Sanitizer stage: $((SECONDS - start)) s"
+
+  echo "== CI: fuzzing"
+  start=$SECONDS
+  bash "$root/scripts/fuzz.sh" 60
+  echo "Fuzzing stage: $((SECONDS - start)) s"
+fi
