@@ -47,6 +47,40 @@ __attribute__((noinline)) std::size_t ScanWordExact(const std::uint64_t* accepts
     return hits;
 }
 
+// Two words at once: their states form two independent chains, which the
+// processor runs side by side.
+__attribute__((noinline)) void ScanTwoWordsExact(const std::uint64_t* acceptsA, const std::uint64_t* acceptsB,
+                                                 std::uint64_t startsA, std::uint64_t startsB,
+                                                 std::uint64_t endBitsA, std::uint64_t endBitsB,
+                                                 const std::uint8_t* codes, std::size_t count,
+                                                 std::uint32_t firstLetter, std::uint32_t* hitLetters,
+                                                 std::uint64_t* hitEnds, std::size_t stride, std::size_t* hits,
+                                                 std::uint64_t* states)
+{
+    std::uint64_t a = states[0];
+    std::uint64_t b = states[1];
+    std::size_t hitsA = 0;
+    std::size_t hitsB = stride;
+    for (std::size_t j = 0; j < count; ++j) {
+        const unsigned code = codes[j];
+        a = ((a << 1) | startsA) & acceptsA[code];
+        b = ((b << 1) | startsB) & acceptsB[code];
+        const std::uint64_t endsA = a & endBitsA;
+        const std::uint64_t endsB = b & endBitsB;
+        const std::uint32_t letter = firstLetter + static_cast<std::uint32_t>(j);
+        hitLetters[hitsA] = letter;
+        hitEnds[hitsA] = endsA;
+        hitLetters[hitsB] = letter;
+        hitEnds[hitsB] = endsB;
+        hitsA += endsA != 0;
+        hitsB += endsB != 0;
+    }
+    states[0] = a;
+    states[1] = b;
+    hits[0] = hitsA;
+    hits[1] = hitsB - stride;
+}
+
 struct TolerantScan {
     const std::uint64_t* accepts;
     std::uint64_t starts;
@@ -173,14 +207,15 @@ bool SiteIndex::Index(const LetterCodes& letters)
     siteCount_ = 0;
     // One spare entry: the scans write the entry after the last hit.
     const std::size_t stretch = std::min(letters.Size(), StretchLetters) + 1;
-    hitLetters_.resize(stretch);
-    hitEnds_.resize(stretch * (std::size_t(maxLevel_) + 1));
-    for (const Word& word : words_) {
-        if (maxLevel_ == 0) {
-            ScanExact(word, letters);
-        } else {
-            ScanTolerant(word, letters);
-        }
+    // Room for two words' hits (exact) or one word's at every level.
+    hitLetters_.resize(2 * stretch);
+    hitEnds_.resize(stretch * std::max<std::size_t>(2, std::size_t(maxLevel_) + 1));
+    if (maxLevel_ == 0) {
+        std::size_t w = 0;
+        for (; w + 1 < words_.size(); w += 2) ScanExactPair(words_[w], words_[w + 1], letters);
+        if (w < words_.size()) ScanExact(words_[w], letters);
+    } else {
+        for (const Word& word : words_) ScanTolerant(word, letters);
     }
     for (std::size_t k = 0; k < longPatterns_.size(); ++k) ScanLong(longPatterns_[k], longCells_[k], letters);
     return siteCount_ <= maxSites_;
@@ -207,7 +242,22 @@ void SiteIndex::ScanExact(const Word& word, const LetterCodes& letters)
         const std::size_t hits = ScanWordExact(word.Accepts.data(), word.Starts, word.Ends, letters.Data() + first,
                                                count, static_cast<std::uint32_t>(first), hitLetters_.data(),
                                                hitEnds_.data(), state);
-        ListSites(word, hits, 1);
+        ListSites(word, hitLetters_.data(), hitEnds_.data(), hits, 1);
+    }
+}
+
+void SiteIndex::ScanExactPair(const Word& a, const Word& b, const LetterCodes& letters)
+{
+    const std::size_t stride = hitLetters_.size() / 2;
+    std::uint64_t states[2] = {0, 0};
+    for (std::size_t first = 0; first < letters.Size() && siteCount_ <= maxSites_; first += StretchLetters) {
+        const std::size_t count = std::min(StretchLetters, letters.Size() - first);
+        std::size_t hits[2];
+        ScanTwoWordsExact(a.Accepts.data(), b.Accepts.data(), a.Starts, b.Starts, a.Ends, b.Ends,
+                          letters.Data() + first, count, static_cast<std::uint32_t>(first), hitLetters_.data(),
+                          hitEnds_.data(), stride, hits, states);
+        ListSites(a, hitLetters_.data(), hitEnds_.data(), hits[0], 1);
+        ListSites(b, hitLetters_.data() + stride, hitEnds_.data() + stride, hits[1], 1);
     }
 }
 
@@ -236,21 +286,22 @@ void SiteIndex::ScanTolerant(const Word& word, const LetterCodes& letters)
         case 4: hits = ScanWordTolerant<4>(scan); break;
         default: hits = ScanWordTolerant(scan, levels); break;
         }
-        ListSites(word, hits, levels);
+        ListSites(word, hitLetters_.data(), hitEnds_.data(), hits, levels);
     }
 }
 
 // From the noted end bits (`levels` words per hit, level d = at most d
 // refused positions): a site's count is the lowest level holding its bit.
-void SiteIndex::ListSites(const Word& word, std::size_t hits, std::size_t levels)
+void SiteIndex::ListSites(const Word& word, const std::uint32_t* hitLetters, const std::uint64_t* hitEnds,
+                          std::size_t hits, std::size_t levels)
 {
     for (std::size_t h = 0; h < hits; ++h) {
-        const std::uint64_t* ends = hitEnds_.data() + h * levels;
+        const std::uint64_t* ends = hitEnds + h * levels;
         for (std::uint64_t found = ends[levels - 1]; found != 0; found &= found - 1) {
             const int bit = LowestBit(found);
             std::uint32_t mismatches = 0;
             while (((ends[mismatches] >> bit) & 1) == 0) ++mismatches;
-            AddSite(word.Owner[bit], hitLetters_[h], mismatches);
+            AddSite(word.Owner[bit], hitLetters[h], mismatches);
         }
     }
 }

@@ -92,7 +92,9 @@ private:
     void AddToWord(Word& word, unsigned offset, const PatternSpan& pattern, std::uint32_t id);
     void ScanExact(const Word& word, const LetterCodes& letters);
     void ScanTolerant(const Word& word, const LetterCodes& letters);
-    void ListSites(const Word& word, std::size_t count, std::size_t levels);
+    void ScanExactPair(const Word& a, const Word& b, const LetterCodes& letters);
+    void ListSites(const Word& word, const std::uint32_t* hitLetters, const std::uint64_t* hitEnds,
+                   std::size_t hits, std::size_t levels);
     void ScanLong(std::size_t pattern, const std::vector<PatternCell>& cells, const LetterCodes& letters);
     void AddSite(std::uint32_t pattern, std::size_t lastLetter, std::uint32_t count);
 
