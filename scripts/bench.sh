@@ -20,7 +20,10 @@
 # mismatches, on one thread (it does only the PCR half of the work).
 #
 # Each row gives wall time, CPU time (user + system), sequences per second
-# (by wall time) and peak resident memory, from /usr/bin/time -v. The table
+# (by wall time) and peak resident memory, from /usr/bin/time -v, and the
+# reference-to-indexed ratios of wall and CPU time (on a busy machine the
+# CPU ratio is the steadier one). A closing line compares W6 with W1 per
+# sequence and in peak memory. The table
 # is printed and kept in build-bench/summary.md; runs and results are under
 # build-bench/ (override with QUORIN_BENCH_DIR). Installs `time` and
 # `seqkit` with apt-get when missing.
@@ -81,8 +84,8 @@ EOF
 
 summary="$work/summary.md"
 {
-  echo "| workload | engine | wall s | CPU s | sequences | sequences/s | peak MB | reference/indexed (wall) | outputs |"
-  echo "|---|---|---:|---:|---:|---:|---:|---:|---|"
+  echo "| workload | engine | wall s | CPU s | sequences | sequences/s | peak MB | reference/indexed wall | reference/indexed CPU | outputs |"
+  echo "|---|---|---:|---:|---:|---:|---:|---:|---:|---|"
 } > "$summary"
 
 # Fields of a /usr/bin/time -v report: wall seconds, CPU seconds, peak MB.
@@ -105,13 +108,15 @@ run_engine() {
 }
 
 row() {
-  local name=$1 engine=$2 sequences=$3 wall=$4 cpu=$5 peak=$6 ratio=$7 outputs=$8
+  local name=$1 engine=$2 sequences=$3 wall=$4 cpu=$5 peak=$6 ratio=$7 cpu_ratio=$8 outputs=$9
   local rate
   rate=$(awk -v n="$sequences" -v w="$wall" 'BEGIN { printf "%.0f", (w > 0 ? n / w : 0) }')
-  echo "| $name | $engine | $wall | $cpu | $sequences | $rate | $peak | $ratio | $outputs |" >> "$summary"
-  printf '%-4s %-10s wall %7ss  cpu %7ss  %9s seq/s  peak %7s MB  %s %s\n' "$name" "$engine" "$wall" "$cpu" \
-    "$rate" "$peak" "$ratio" "$outputs"
+  echo "| $name | $engine | $wall | $cpu | $sequences | $rate | $peak | $ratio | $cpu_ratio | $outputs |" >> "$summary"
+  printf '%-7s %-11s wall %7ss  cpu %7ss  %7s seq/s  peak %6s MB  %6s %6s  %s\n' "$name" "$engine" "$wall" "$cpu" \
+    "$rate" "$peak" "$ratio" "$cpu_ratio" "$outputs"
 }
+
+times() { awk -v r="$1" -v f="$2" 'BEGIN { printf "%.1fx", (f > 0 ? r / f : 0) }'; }
 
 workload() {
   local name=$1 input=$2 with_reference=$3; shift 3
@@ -124,13 +129,12 @@ workload() {
     local same=identical
     diff -r -x version_and_date.txt "$work/$name/reference/results" "$work/$name/indexed/results" > "$work/$name/diff.txt" ||
       same="DIFFERENT (see $work/$name/diff.txt)"
-    local ratio
-    ratio=$(awk -v r="$rwall" -v f="$wall" 'BEGIN { printf "%.1fx", (f > 0 ? r / f : 0) }')
-    row "$name" reference "$sequences" "$rwall" "$rcpu" "$rpeak" "" "$same"
-    row "$name" indexed "$sequences" "$wall" "$cpu" "$peak" "$ratio" "$same"
+    row "$name" reference "$sequences" "$rwall" "$rcpu" "$rpeak" "" "" "$same"
+    row "$name" indexed "$sequences" "$wall" "$cpu" "$peak" "$(times "$rwall" "$wall")" "$(times "$rcpu" "$cpu")" "$same"
   else
-    row "$name" indexed "$sequences" "$wall" "$cpu" "$peak" "" "reference not run"
+    row "$name" indexed "$sequences" "$wall" "$cpu" "$peak" "" "" "reference not run"
   fi
+  eval "${name}_indexed=\"$sequences $wall $cpu $peak\""
 }
 
 plain="$data/rRNA16S.gold.fasta"
@@ -142,7 +146,7 @@ workload W5 "$data/rRNA16S.gold.NAST_ALIGNED.fasta" yes
 workload W6 "$w6" "$reference_w6"
 
 peer() {
-  local name=$1 mismatches=$2
+  local name=$1 mismatches=$2 versus=$3
   local dir="$work/$name"
   mkdir -p "$dir"
   # One line per pair: name, forward primer, reverse primer as written.
@@ -152,14 +156,25 @@ peer() {
   /usr/bin/time -v seqkit amplicon -j 1 -m "$mismatches" -p "$dir/primers.tsv" "$plain" > "$dir/amplicons.fasta" \
     2> "$dir/time.txt"
   read -r wall cpu peak < <(measures "$dir/time.txt")
-  row "$name" "seqkit -j 1" "$(grep -c '^>' "$plain")" "$wall" "$cpu" "$peak" "" \
-    "$(grep -c '^>' "$dir/amplicons.fasta") amplicons, PCR only"
+  # Against the indexed engine's whole run of the same matching (PCR,
+  # enzymes, counts and reports).
+  local quorin_wall quorin_cpu
+  read -r _ quorin_wall quorin_cpu _ <<< "$(eval echo "\$${versus}_indexed")"
+  row "$name" "seqkit -j 1" "$(grep -c '^>' "$plain")" "$wall" "$cpu" "$peak" "$(times "$wall" "$quorin_wall")" \
+    "$(times "$cpu" "$quorin_cpu")" "$(grep -c '^>' "$dir/amplicons.fasta") amplicons, PCR only; ratios: seqkit/quorin $versus"
 }
 
 if [ "$peers" = yes ]; then
-  peer W1-peer 0
-  peer W2-peer 2
+  peer W1-peer 0 W1
+  peer W2-peer 2 W2
 fi
+
+# W6 against W1 with the indexed engine: time per sequence and peak memory.
+read -r n1 wall1 cpu1 peak1 <<< "$W1_indexed"
+read -r n6 wall6 cpu6 peak6 <<< "$W6_indexed"
+awk -v n1="$n1" -v w1="$wall1" -v c1="$cpu1" -v p1="$peak1" -v n6="$n6" -v w6="$wall6" -v c6="$cpu6" -v p6="$peak6" \
+  'BEGIN { printf "\nW6/W1 (indexed): wall per sequence %.2f, CPU per sequence %.2f, peak memory %.2f\n",
+           (w6 / n6) / (w1 / n1), (c6 / n6) / (c1 / n1), p6 / p1 }' | tee -a "$summary"
 
 echo
 cat "$summary"
