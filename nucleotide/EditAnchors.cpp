@@ -23,12 +23,12 @@ EditAnchors::EditAnchors(const std::vector<PatternSpan>& patterns, std::uint32_t
     pieceSites_ = SiteIndex(pieceSpans, 0, maxSites);
 }
 
-void EditAnchors::Open(std::vector<std::uint8_t>& windows, std::int64_t centre, std::int64_t radius)
+void EditAnchors::Open(std::vector<bool>& windows, std::int64_t centre, std::int64_t radius)
 {
     const std::int64_t size = static_cast<std::int64_t>(windows.size());
     const std::int64_t from = std::max<std::int64_t>(centre - radius, 0);
     const std::int64_t to = std::min<std::int64_t>(centre + radius + 1, size);
-    if (from < to) std::fill(windows.begin() + from, windows.begin() + to, std::uint8_t(1));
+    if (from < to) std::fill(windows.begin() + from, windows.begin() + to, true);
 }
 
 bool EditAnchors::Index(const LetterCodes& letters)
@@ -37,8 +37,8 @@ bool EditAnchors::Index(const LetterCodes& letters)
     const std::size_t anchors = letters.Size() + 2;
     for (std::size_t p = 0; p < lengths_.size(); ++p) {
         if (!filtered_[p]) continue;
-        begins_[p].assign(anchors, 0);
-        ends_[p].assign(anchors, 0);
+        begins_[p].assign(anchors, false);
+        ends_[p].assign(anchors, false);
     }
     if (!pieceSites_.Index(letters)) return false;
     for (std::size_t k = 0; k < pieces_.size(); ++k) {

@@ -44,19 +44,21 @@ private:
         std::int64_t first;  // cells of the pattern before it
     };
 
-    // An empty window list means no filter: a pattern too short to cut.
-    static bool May(const std::vector<std::uint8_t>& windows, std::int64_t offset)
+    // One flag per anchor offset; an empty list means no filter (a pattern
+    // too short to cut).
+    static bool May(const std::vector<bool>& windows, std::int64_t offset)
     {
-        return windows.empty() ||
-               (offset >= 0 && offset < static_cast<std::int64_t>(windows.size()) && windows[offset] != 0);
+        if (windows.empty()) return true;
+        return offset >= 0 && offset < static_cast<std::int64_t>(windows.size()) &&
+               windows[static_cast<std::size_t>(offset)];
     }
-    static void Open(std::vector<std::uint8_t>& windows, std::int64_t centre, std::int64_t radius);
+    static void Open(std::vector<bool>& windows, std::int64_t centre, std::int64_t radius);
 
     std::int64_t maxEdits_ = 0;
     std::vector<std::int64_t> lengths_;
     std::vector<bool> filtered_;
     std::vector<Piece> pieces_;
     SiteIndex pieceSites_;
-    std::vector<std::vector<std::uint8_t>> begins_;
-    std::vector<std::vector<std::uint8_t>> ends_;
+    std::vector<std::vector<bool>> begins_;
+    std::vector<std::vector<bool>> ends_;
 };

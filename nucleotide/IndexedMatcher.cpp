@@ -44,16 +44,16 @@ std::size_t LookAheadReverse(const SiteIndex::Sites& sites, std::size_t site, st
 std::size_t FirstAtOrAfter(const SiteIndex::Sites& sites, std::int64_t first)
 {
     const std::uint32_t* end = sites.Starts + sites.Size;
-    const std::uint32_t* found =
-        std::lower_bound(sites.Starts, end, first, [](std::uint32_t start, std::int64_t value) { return start < value; });
+    const auto before = [](std::uint32_t start, std::int64_t value) { return start < value; };
+    const std::uint32_t* found = std::lower_bound(sites.Starts, end, first, before);
     return found == end ? None : static_cast<std::size_t>(found - sites.Starts);
 }
 
 // The last listed site starting at or before `last`, or None.
 std::size_t LastAtOrBefore(const SiteIndex::Sites& sites, std::int64_t last)
 {
-    const std::uint32_t* found = std::upper_bound(sites.Starts, sites.Starts + sites.Size, last,
-                                                  [](std::int64_t value, std::uint32_t start) { return value < start; });
+    const auto before = [](std::int64_t value, std::uint32_t start) { return value < start; };
+    const std::uint32_t* found = std::upper_bound(sites.Starts, sites.Starts + sites.Size, last, before);
     return found == sites.Starts ? None : static_cast<std::size_t>(found - sites.Starts) - 1;
 }
 
@@ -95,7 +95,8 @@ void IndexedMatcher::SetSequence(const SeqCell* sequenceBegin, const SeqCell* se
     reference_.SetSequence(sequenceBegin, sequenceEnd);
     sequenceBegin_ = sequenceBegin;
     cellCount_ = sequenceBegin ? sequenceEnd - sequenceBegin : 0;
-    indexed_ = cellCount_ <= MaxIndexedCells && letters_.Assign(sequenceBegin ? sequenceBegin + 1 : nullptr, sequenceEnd);
+    indexed_ = cellCount_ <= MaxIndexedCells &&
+               letters_.Assign(sequenceBegin ? sequenceBegin + 1 : nullptr, sequenceEnd);
     if (!indexed_) return;
     ++generation_;
     indexed_ = (primersIndexed_ ? primers_.Index(letters_) : anchors_.Index(letters_)) && enzymeSites_.Index(letters_);
@@ -174,7 +175,8 @@ std::size_t IndexedMatcher::FirstEnzymeSiteFrom(std::size_t enzyme, const SiteIn
                                                 std::int64_t first)
 {
     CachedSite& cached = forwardCache_[enzyme];
-    if (cached.generation != generation_ || cached.bound != first) cached = {generation_, first, FirstAtOrAfter(sites, first)};
+    if (cached.generation != generation_ || cached.bound != first)
+        cached = {generation_, first, FirstAtOrAfter(sites, first)};
     return cached.site;
 }
 

@@ -195,7 +195,8 @@ void SiteIndex::AddToWord(Word& word, unsigned offset, const PatternSpan& patter
     word.Owner[offset + n - 1] = id;
     for (unsigned i = 0; i < n; ++i)
         for (unsigned code = 0; code < 32; ++code)
-            if (Accepts(pattern.First[i], LetterCodeSNucs[code])) word.Accepts[code] |= std::uint64_t(1) << (offset + i);
+            if (Accepts(pattern.First[i], LetterCodeSNucs[code]))
+                word.Accepts[code] |= std::uint64_t(1) << (offset + i);
 }
 
 bool SiteIndex::Index(const LetterCodes& letters)
