@@ -1,5 +1,6 @@
 #include "app/FragmentsPivotTable.h"
 
+#include "app/ReportText.h"
 #include "app/ReportsNumberText.h"
 #include "util/ConsoleUtils.h"
 
@@ -51,31 +52,30 @@ void WriteColumnHeader(std::ostream& out, std::size_t pairs)
 }
 
 // Most cells of a wide table are empty; their text, the same for every
-// pair on a line, is made once per line. A zero share and count read "0"
-// under every locale. The line is assembled and written in one piece.
-void WriteLine(std::ostream& out, const std::string& name, unsigned length, const EnzymeColumn& column,
-               const std::vector<std::uint64_t>& totals, ReportsNumberText& numbers, std::string& line)
+// pair on a line, is made once per line, and so is the start of a filled
+// cell. A zero share and count read "0" under every locale. Lines gather
+// in `text` and are written in blocks.
+void AppendLine(std::string& text, const std::string& name, unsigned length, const EnzymeColumn& column,
+                const std::vector<std::uint64_t>& totals, ReportsNumberText& numbers)
 {
-    std::string lengthField = "\t";
-    numbers.AppendInteger(lengthField, length);
-    const std::string emptyCell = lengthField + "\t0\t0\t";
-    line.clear();
+    std::string cellStart = name;
+    cellStart += '\t';
+    numbers.AppendInteger(cellStart, length);
+    cellStart += '\t';
+    const std::string emptyCell = cellStart + "0\t0\t";
     for (std::size_t p = 0; p < column.size(); ++p) {
-        line += name;
         const std::uint32_t count = column[p]->Histogram->Count(length);
         if (count == 0) {
-            line += emptyCell;
+            text += emptyCell;
             continue;
         }
-        line += lengthField;
-        line += '\t';
-        numbers.AppendReal(line, count * 100.0 / static_cast<double>(totals[p]));
-        line += '\t';
-        numbers.AppendInteger(line, count);
-        line += '\t';
+        text += cellStart;
+        numbers.AppendReal(text, count * 100.0 / static_cast<double>(totals[p]));
+        text += '\t';
+        numbers.AppendInteger(text, count);
+        text += '\t';
     }
-    line += '\n';
-    out << line;
+    text += '\n';
 }
 
 void WriteEnzymeLines(std::ostream& out, const Enzyme& enzyme, const EnzymeColumn& column, const LengthHisto& pool,
@@ -89,10 +89,13 @@ void WriteEnzymeLines(std::ostream& out, const Enzyme& enzyme, const EnzymeColum
     const auto last = static_cast<unsigned>(pool.LastValue());
     const std::string noName;
     ReportsNumberText numbers(out);
-    std::string line;
-    for (unsigned length = first; length <= last; ++length)
-        if (pool.Count(length) != 0)
-            WriteLine(out, length == first ? enzyme.Name : noName, length, column, totals, numbers, line);
+    std::string text;
+    for (unsigned length = first; length <= last; ++length) {
+        if (pool.Count(length) == 0) continue;
+        AppendLine(text, length == first ? enzyme.Name : noName, length, column, totals, numbers);
+        WriteWhenFull(out, text);
+    }
+    WriteAll(out, text);
 }
 
 // The T-RFs of every pair pooled, and each pair's number of T-RFs.

@@ -1,15 +1,24 @@
 #include "app/PrimerEnzymeStat.h"
 
+#include "app/ReportText.h"
 #include "util/ConsoleUtils.h"
 
 #include <algorithm>
 
 namespace {
 
-void WriteLengthColumns(std::ostream& out, const LengthSummary& lengths)
+void AppendLengthColumns(std::string& text, const LengthSummary& lengths, ReportsNumberText& numbers)
 {
-    out << '\t' << lengths.Minimum << '\t' << lengths.Maximum << '\t' << lengths.Maximum - lengths.Minimum << '\t'
-        << lengths.Average << '\t' << lengths.StandardDeviation;
+    text += '\t';
+    numbers.Append(text, lengths.Minimum);
+    text += '\t';
+    numbers.Append(text, lengths.Maximum);
+    text += '\t';
+    numbers.Append(text, lengths.Maximum - lengths.Minimum);
+    text += '\t';
+    numbers.AppendReal(text, lengths.Average);
+    text += '\t';
+    numbers.AppendReal(text, lengths.StandardDeviation);
 }
 
 // Ranked records by pair index, so each pair is found in one step.
@@ -49,18 +58,29 @@ PrimerEnzymeStat MakeRecord(const PrimerStat& pair, const Enzyme& enzyme, std::s
 
 void PrimerEnzymeStat::Write(std::ostream& out) const
 {
-    Forward->Write(out);
-    out << '\t';
-    Reverse->Write(out);
-    out << '\t';
-    Forward->Write(out);
-    out << " @ ";
-    Reverse->Write(out);
-    out << '\t';
-    EnzymeItem->Write(out);
-    out << '\t' << DNAMatches << '\t' << UniqueTRFs();
-    WriteLengthColumns(out, Primers->Amplicons);
-    WriteLengthColumns(out, Fragments);
+    ReportsNumberText numbers(out);
+    std::string text;
+    AppendTo(text, numbers);
+    WriteAll(out, text);
+}
+
+void PrimerEnzymeStat::AppendTo(std::string& text, ReportsNumberText& numbers) const
+{
+    AppendItemName(text, *Forward);
+    text += '\t';
+    AppendItemName(text, *Reverse);
+    text += '\t';
+    AppendItemName(text, *Forward);
+    text += " @ ";
+    AppendItemName(text, *Reverse);
+    text += '\t';
+    AppendItemName(text, *EnzymeItem);
+    text += '\t';
+    numbers.Append(text, DNAMatches);
+    text += '\t';
+    numbers.Append(text, UniqueTRFs());
+    AppendLengthColumns(text, Primers->Amplicons, numbers);
+    AppendLengthColumns(text, Fragments, numbers);
 }
 
 PrimerEnzymeLists BuildPrimerEnzymeLists(const RunStatistics& statistics, const std::vector<PrimerStat>& primerStats,

@@ -6,10 +6,12 @@
 // PrimerStat without owning them; all must outlive the record.
 
 #include "app/PrimerStat.h"
+#include "app/ReportsNumberText.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
+#include <string>
 #include <vector>
 
 // The two ranking rules of the T-RF reports.
@@ -34,6 +36,8 @@ struct PrimerEnzymeStat {
     // Columns 2 to 17 of a report row, tab-separated, without the row
     // count and without the line end.
     void Write(std::ostream& out) const;
+    // The same columns appended to `text`, numbers as `numbers` writes them.
+    void AppendTo(std::string& text, ReportsNumberText& numbers) const;
 };
 
 // The primers and enzymes of the run, in list order.

@@ -2,6 +2,7 @@
 
 #include "app/OutputCheck.h"
 #include "app/ReportLimits.h"
+#include "app/ReportText.h"
 #include "util/ConsoleUtils.h"
 #include "util/FileName.h"
 
@@ -16,20 +17,22 @@ constexpr const char* TRFHeader =
     "min T-RF length (bp)\tmax T-RF length (bp)\tmax-min T-RF length (bp)\taverage T-RF length (bp)\t"
     "std.dev. of T-RF length (bp)\n";
 
-void WriteHistogram(std::ostream& out, std::size_t rowCount, const PrimerEnzymeStat& stat, bool tableHeader)
+void AppendHistogram(std::string& text, std::size_t rowCount, const PrimerEnzymeStat& stat, bool tableHeader,
+                     ReportsNumberText& numbers)
 {
     if (tableHeader) {
-        out << "\n\nFragments histogram (T-RF) for Forward_Primer/Reverse_Primer/Enzyme combination ";
-        stat.Forward->Write(out);
-        out << " @ ";
-        stat.Reverse->Write(out);
-        out << " @ ";
-        stat.EnzymeItem->Write(out);
-        out << " (row count: " << rowCount << ")\n"
-            << "Fragment length (T-RF)\tT-RF frequency (N)\n";
+        text += "\n\nFragments histogram (T-RF) for Forward_Primer/Reverse_Primer/Enzyme combination ";
+        AppendItemName(text, *stat.Forward);
+        text += " @ ";
+        AppendItemName(text, *stat.Reverse);
+        text += " @ ";
+        AppendItemName(text, *stat.EnzymeItem);
+        text += " (row count: ";
+        numbers.Append(text, rowCount);
+        text += ")\nFragment length (T-RF)\tT-RF frequency (N)\n";
     }
-    stat.Histogram->Output(out, '\t');
-    out << '\n';
+    AppendHistogramLines(text, *stat.Histogram, '\t', numbers);
+    text += '\n';
 }
 
 // The forward and reverse files of one report pass, emptied on opening; a
@@ -99,19 +102,25 @@ void WriteFragmentsPivotTables(const PrimerEnzymeLists& lists, const ReportItems
 void WriteTRFTable(std::ostream& out, const std::vector<PrimerEnzymeStat>& ranked,
                    const EnzymeReportSettings& settings)
 {
-    if (settings.TableHeader) out << TRFHeader;
+    ReportsNumberText numbers(out);
+    std::string text;
+    if (settings.TableHeader) text += TRFHeader;
     const std::size_t rows = ReportRowCount(settings.NumberOfBestResults, ranked.size());
     for (std::size_t i = 0; i < rows; ++i) {
-        out << i + 1 << '\t';
-        ranked[i].Write(out);
-        out << '\n';
+        numbers.Append(text, i + 1);
+        text += '\t';
+        ranked[i].AppendTo(text, numbers);
+        text += '\n';
+        WriteWhenFull(out, text);
     }
-    out << '\n';
+    text += '\n';
     const std::size_t histograms = ReportHistogramCount(settings.NumberOfBestHistograms, rows);
     for (std::size_t i = 0; i < histograms; ++i) {
         if (!ReportWantsHistogram(ranked[i].UniqueTRFs(), settings.MinimalHistogramEntries)) continue;
-        WriteHistogram(out, i + 1, ranked[i], settings.TableHeader);
+        AppendHistogram(text, i + 1, ranked[i], settings.TableHeader, numbers);
+        WriteWhenFull(out, text);
     }
+    WriteAll(out, text);
 }
 
 void WriteRankedTRFReports(int sortCriterion, PrimerEnzymeLists& lists, const EnzymeReportSettings& settings,

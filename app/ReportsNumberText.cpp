@@ -42,6 +42,14 @@ void ReportsNumberText::AppendInteger(std::string& text, unsigned long long valu
     text.append(digits, end.ptr);
 }
 
+void ReportsNumberText::AppendSigned(std::string& text, long long value)
+{
+    if (!classic_) return AppendFormatted(text, value);
+    char digits[24];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+    text.append(digits, end.ptr);
+}
+
 // With a precision, to_chars in the general format writes what printf's
 // "%.*g" writes in the "C" locale, which is how the stream writes a double.
 void ReportsNumberText::AppendReal(std::string& text, double value)

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 class ReportsNumberText {
 public:
@@ -16,7 +17,19 @@ public:
     explicit ReportsNumberText(const std::ostream& out);
 
     void AppendInteger(std::string& text, unsigned long long value);
+    void AppendSigned(std::string& text, long long value);
     void AppendReal(std::string& text, double value);
+
+    // A signed value goes through the signed path: a stream with showpos
+    // marks it, an unsigned one not.
+    template <typename Integer>
+    void Append(std::string& text, Integer value)
+    {
+        if constexpr (std::is_signed_v<Integer>)
+            AppendSigned(text, value);
+        else
+            AppendInteger(text, value);
+    }
 
 private:
     template <typename Value>

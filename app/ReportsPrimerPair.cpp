@@ -2,6 +2,7 @@
 
 #include "app/OutputCheck.h"
 #include "app/ReportLimits.h"
+#include "app/ReportText.h"
 #include "util/FileName.h"
 
 #include <fstream>
@@ -13,37 +14,52 @@ constexpr const char* PrimerHeader =
     "different PCR amplicon lengths (N)\tmin PCR amplicon length (bp)\tmax PCR amplicon length (bp)\t"
     "max-min PCR amplicon length (bp)\taverage PCR amplicon length (bp)\tstd.dev. of PCR amplicon length (bp)\n";
 
-void WritePairName(std::ostream& out, const PrimerStat& stat)
+void AppendPairName(std::string& text, const PrimerStat& stat)
 {
-    stat.Forward->Write(out);
-    out << " @ ";
-    stat.Reverse->Write(out);
+    AppendItemName(text, *stat.Forward);
+    text += " @ ";
+    AppendItemName(text, *stat.Reverse);
 }
 
-void WriteRow(std::ostream& out, std::size_t rowCount, const PrimerStat& stat)
+void AppendRow(std::string& text, std::size_t rowCount, const PrimerStat& stat, ReportsNumberText& numbers)
 {
     const LengthSummary& lengths = stat.Amplicons;
-    out << rowCount << '\t';
-    stat.Forward->Write(out);
-    out << '\t';
-    stat.Reverse->Write(out);
-    out << '\t';
-    WritePairName(out, stat);
-    out << '\t' << stat.DNAMatches << '\t' << lengths.DifferentLengths << '\t' << lengths.Minimum << '\t'
-        << lengths.Maximum << '\t' << lengths.Maximum - lengths.Minimum << '\t' << lengths.Average << '\t'
-        << lengths.StandardDeviation << '\n';
+    numbers.Append(text, rowCount);
+    text += '\t';
+    AppendItemName(text, *stat.Forward);
+    text += '\t';
+    AppendItemName(text, *stat.Reverse);
+    text += '\t';
+    AppendPairName(text, stat);
+    text += '\t';
+    numbers.Append(text, stat.DNAMatches);
+    text += '\t';
+    numbers.Append(text, lengths.DifferentLengths);
+    text += '\t';
+    numbers.Append(text, lengths.Minimum);
+    text += '\t';
+    numbers.Append(text, lengths.Maximum);
+    text += '\t';
+    numbers.Append(text, lengths.Maximum - lengths.Minimum);
+    text += '\t';
+    numbers.AppendReal(text, lengths.Average);
+    text += '\t';
+    numbers.AppendReal(text, lengths.StandardDeviation);
+    text += '\n';
 }
 
-void WriteHistogram(std::ostream& out, std::size_t rowCount, const PrimerStat& stat, bool tableHeader)
+void AppendHistogram(std::string& text, std::size_t rowCount, const PrimerStat& stat, bool tableHeader,
+                     ReportsNumberText& numbers)
 {
     if (tableHeader) {
-        out << "\n\nPCR fragment length histogram for primer pair ";
-        WritePairName(out, stat);
-        out << " (row count: " << rowCount << ")\n"
-            << "PCR fragment length\tFrequency (DNA matches (N))\n";
+        text += "\n\nPCR fragment length histogram for primer pair ";
+        AppendPairName(text, stat);
+        text += " (row count: ";
+        numbers.Append(text, rowCount);
+        text += ")\nPCR fragment length\tFrequency (DNA matches (N))\n";
     }
-    stat.Histogram->Output(out, '\t');
-    out << '\n';
+    AppendHistogramLines(text, *stat.Histogram, '\t', numbers);
+    text += '\n';
 }
 
 }  // namespace
@@ -51,15 +67,22 @@ void WriteHistogram(std::ostream& out, std::size_t rowCount, const PrimerStat& s
 void WritePrimerPairTable(std::ostream& out, const std::vector<PrimerStat>& ranked,
                           const PrimerReportSettings& settings)
 {
-    if (settings.TableHeader) out << PrimerHeader;
+    ReportsNumberText numbers(out);
+    std::string text;
+    if (settings.TableHeader) text += PrimerHeader;
     const std::size_t rows = ReportRowCount(settings.NumberOfBestPrimers, ranked.size());
-    for (std::size_t i = 0; i < rows; ++i) WriteRow(out, i + 1, ranked[i]);
-    out << '\n';
+    for (std::size_t i = 0; i < rows; ++i) {
+        AppendRow(text, i + 1, ranked[i], numbers);
+        WriteWhenFull(out, text);
+    }
+    text += '\n';
     const std::size_t histograms = ReportHistogramCount(settings.NumberOfBestHistograms, rows);
     for (std::size_t i = 0; i < histograms; ++i) {
         if (!ReportWantsHistogram(ranked[i].Amplicons.DifferentLengths, settings.MinimalHistogramEntries)) continue;
-        WriteHistogram(out, i + 1, ranked[i], settings.TableHeader);
+        AppendHistogram(text, i + 1, ranked[i], settings.TableHeader, numbers);
+        WriteWhenFull(out, text);
     }
+    WriteAll(out, text);
 }
 
 std::vector<PrimerStat> WritePrimerPairReport(const RunStatistics& statistics,

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <ostream>
+#include <string>
 #include <vector>
 
 template <typename Counter>
@@ -90,6 +91,31 @@ public:
         if (numOver_ != 0) {
             out << "NumOver: " << numOver_ << '\n';
             if (maxOver_ != 0) out << "MaxOver: " << maxOver_ << '\n';
+        }
+    }
+
+    // The lines of Output appended to `text`, each number written by
+    // appendInteger(text, value) (value an std::int64_t or a Counter), for
+    // writers that format numbers faster than a stream and write in blocks.
+    template <typename AppendInteger>
+    void AppendLines(std::string& text, char separator, AppendInteger&& appendInteger) const
+    {
+        for (std::size_t v = 0; v < bins_.size(); ++v) {
+            if (!(bins_[v] > 0)) continue;
+            appendInteger(text, static_cast<std::int64_t>(v));
+            text += separator;
+            appendInteger(text, bins_[v]);
+            text += '\n';
+        }
+        if (numOver_ != 0) {
+            text += "NumOver: ";
+            appendInteger(text, numOver_);
+            text += '\n';
+            if (maxOver_ != 0) {
+                text += "MaxOver: ";
+                appendInteger(text, maxOver_);
+                text += '\n';
+            }
         }
     }
 

@@ -23,6 +23,8 @@ const double Reals[] = {0.0,     100.0,   75.0,  25.0,    100.0 / 3, 200.0 / 3, 
                         0.0001234, 1e300, 4.9e-324, std::numeric_limits<double>::max(), 2.5e-5, 99.99995};
 const unsigned long long Integers[] = {0, 7, 100, 999, 1000, 123456, 4294967295ull,
                                        std::numeric_limits<unsigned long long>::max()};
+const long long SignedIntegers[] = {0, 5, -5, 1000, -123456, std::numeric_limits<long long>::min(),
+                                    std::numeric_limits<long long>::max()};
 
 // What `out` itself writes for each value, and what ReportsNumberText
 // appends for it, one value per line.
@@ -44,6 +46,8 @@ void ExpectStreamFormatting(std::ostream& out)
     const auto integer = [](ReportsNumberText& n, std::string& t, unsigned long long v) { n.AppendInteger(t, v); };
     for (double value : Reals) ExpectSameText(out, value, real);
     for (unsigned long long value : Integers) ExpectSameText(out, value, integer);
+    const auto signedInteger = [](ReportsNumberText& n, std::string& t, long long v) { n.Append(t, v); };
+    for (long long value : SignedIntegers) ExpectSameText(out, value, signedInteger);
     std::mt19937_64 random(42);
     std::uniform_real_distribution<double> share(0.0, 100.0);
     for (int i = 0; i < 2000; ++i) ExpectSameText(out, share(random), real);
@@ -67,6 +71,11 @@ TEST(ReportsNumberText, FollowsTheStreamLocaleAndSettings)
     fixed << std::fixed;
     fixed.precision(2);
     ExpectStreamFormatting(fixed);
+
+    // showpos marks signed values only, which the signed path keeps.
+    std::ostringstream plus;
+    plus << std::showpos;
+    ExpectStreamFormatting(plus);
 }
 
 }  // namespace

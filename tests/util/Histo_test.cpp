@@ -131,7 +131,12 @@ class HistoOutput : public ::testing::TestWithParam<OutputCase> {};
 TEST_P(HistoOutput, OneLinePerValueSeen)
 {
     const OutputCase& c = GetParam();
-    EXPECT_EQ(Printed(Filled(100, c.values), c.separator), c.text);
+    const Histogram histo = Filled(100, c.values);
+    EXPECT_EQ(Printed(histo, c.separator), c.text);
+    // The appending form writes the same lines after what the text holds.
+    std::string appended = "x";
+    histo.AppendLines(appended, c.separator, [](std::string& text, auto value) { text += std::to_string(value); });
+    EXPECT_EQ(appended, std::string("x") + c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
