@@ -51,12 +51,46 @@ void WriteColumnHeader(std::ostream& out, std::size_t pairs)
     out << '\n';
 }
 
+// The "share<TAB>count<TAB>" text of a filled cell. Within an enzyme a
+// pair's share depends on the count alone, and most counts are small, so
+// the text of a small count is made once per pair and enzyme.
+class FilledCellTexts {
+public:
+    FilledCellTexts(const std::vector<std::uint64_t>& totals, ReportsNumberText& numbers)
+        : totals_(totals), numbers_(numbers), texts_(totals.size() * SmallCounts)
+    {
+    }
+
+    void Append(std::string& text, std::size_t pair, std::uint32_t count)
+    {
+        if (count > SmallCounts) return AppendNew(text, pair, count);
+        std::string& known = texts_[pair * SmallCounts + count - 1];
+        if (known.empty()) AppendNew(known, pair, count);
+        text += known;
+    }
+
+private:
+    static constexpr std::uint32_t SmallCounts = 64;
+
+    void AppendNew(std::string& text, std::size_t pair, std::uint32_t count)
+    {
+        numbers_.AppendReal(text, count * 100.0 / static_cast<double>(totals_[pair]));
+        text += '\t';
+        numbers_.AppendInteger(text, count);
+        text += '\t';
+    }
+
+    const std::vector<std::uint64_t>& totals_;
+    ReportsNumberText& numbers_;
+    std::vector<std::string> texts_;
+};
+
 // Most cells of a wide table are empty; their text, the same for every
 // pair on a line, is made once per line, and so is the start of a filled
 // cell. A zero share and count read "0" under every locale. Lines gather
 // in `text` and are written in blocks.
 void AppendLine(std::string& text, const std::string& name, unsigned length, const EnzymeColumn& column,
-                const std::vector<std::uint64_t>& totals, ReportsNumberText& numbers)
+                ReportsNumberText& numbers, FilledCellTexts& filled)
 {
     std::string cellStart = name;
     cellStart += '\t';
@@ -70,10 +104,7 @@ void AppendLine(std::string& text, const std::string& name, unsigned length, con
             continue;
         }
         text += cellStart;
-        numbers.AppendReal(text, count * 100.0 / static_cast<double>(totals[p]));
-        text += '\t';
-        numbers.AppendInteger(text, count);
-        text += '\t';
+        filled.Append(text, p, count);
     }
     text += '\n';
 }
@@ -89,10 +120,11 @@ void WriteEnzymeLines(std::ostream& out, const Enzyme& enzyme, const EnzymeColum
     const auto last = static_cast<unsigned>(pool.LastValue());
     const std::string noName;
     ReportsNumberText numbers(out);
+    FilledCellTexts filled(totals, numbers);
     std::string text;
     for (unsigned length = first; length <= last; ++length) {
         if (pool.Count(length) == 0) continue;
-        AppendLine(text, length == first ? enzyme.Name : noName, length, column, totals, numbers);
+        AppendLine(text, length == first ? enzyme.Name : noName, length, column, numbers, filled);
         WriteWhenFull(out, text);
     }
     WriteAll(out, text);
