@@ -7,20 +7,6 @@
 
 namespace {
 
-void AppendLengthColumns(std::string& text, const LengthSummary& lengths, ReportsNumberText& numbers)
-{
-    text += '\t';
-    numbers.Append(text, lengths.Minimum);
-    text += '\t';
-    numbers.Append(text, lengths.Maximum);
-    text += '\t';
-    numbers.Append(text, lengths.Maximum - lengths.Minimum);
-    text += '\t';
-    numbers.AppendReal(text, lengths.Average);
-    text += '\t';
-    numbers.AppendReal(text, lengths.StandardDeviation);
-}
-
 // Ranked records by pair index, so each pair is found in one step.
 std::vector<const PrimerStat*> PrimerStatsByPair(const RunStatistics& statistics,
                                                  const std::vector<PrimerStat>& primerStats, std::ostream& transcript)

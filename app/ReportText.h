@@ -2,6 +2,7 @@
 // Report text assembled in a string and written in large blocks: a stream
 // insertion per field, and a write per line, cost more than the text.
 
+#include "app/PrimerStat.h"
 #include "app/ReportsNumberText.h"
 #include "app/RunStatistics.h"
 #include "patterns/ForwardPrimer.h"
@@ -14,6 +15,9 @@ inline void AppendItemName(std::string& text, const ForwardPrimer& item)
 {
     text += item.Name.empty() ? item.InternalFasta : item.Name;
 }
+
+// "\tmin\tmax\tmax-min\taverage\tstd.dev." of a length distribution.
+void AppendLengthColumns(std::string& text, const LengthSummary& lengths, ReportsNumberText& numbers);
 
 // What LengthHisto::Output writes, with the numbers of `numbers`.
 void AppendHistogramLines(std::string& text, const LengthHisto& histogram, char separator,

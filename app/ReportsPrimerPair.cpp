@@ -35,16 +35,7 @@ void AppendRow(std::string& text, std::size_t rowCount, const PrimerStat& stat, 
     numbers.Append(text, stat.DNAMatches);
     text += '\t';
     numbers.Append(text, lengths.DifferentLengths);
-    text += '\t';
-    numbers.Append(text, lengths.Minimum);
-    text += '\t';
-    numbers.Append(text, lengths.Maximum);
-    text += '\t';
-    numbers.Append(text, lengths.Maximum - lengths.Minimum);
-    text += '\t';
-    numbers.AppendReal(text, lengths.Average);
-    text += '\t';
-    numbers.AppendReal(text, lengths.StandardDeviation);
+    AppendLengthColumns(text, lengths, numbers);
     text += '\n';
 }
 
