@@ -37,15 +37,6 @@ TEST(GroupedFileName, StemForwardNameReverseNameExtension)
         EXPECT_EQ(GroupedFileName(c.accepted, c.forward, c.reverse), c.expected) << c.accepted;
 }
 
-std::vector<std::string> FilesIn(const std::string& directory)
-{
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(directory))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST(GroupedAmpliconFiles, CreateAllEmptiesEveryPairsFile)
 {
     TempDir dir("grouped-create");

@@ -354,15 +354,6 @@ TEST(RunOutputs, AcceptedAlignedRecordsKeepTheirColumnsWhenAsked)
 // ----------------------------------------------------------------------
 // Grouped amplicon files
 
-std::vector<std::string> FilesIn(const std::string& directory)
-{
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(directory))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // 27F is listed twice, so two pairs share the file acc_27F_1492R: their
 // amplicons alternate in it, sequence by sequence. NEVER finds no site: its
 // pair's file exists and stays empty. The accepted name has no extension.

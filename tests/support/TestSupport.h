@@ -3,6 +3,7 @@
 // would, temporary directories and golden files.
 
 #include <string>
+#include <vector>
 
 struct CommandResult {
     std::string output;  // standard output and standard error, interleaved
@@ -29,6 +30,9 @@ public:
 private:
     std::string path_;
 };
+
+// The names of the entries of `directory`, sorted.
+std::vector<std::string> FilesIn(const std::string& directory);
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& content);
