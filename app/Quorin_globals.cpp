@@ -8,6 +8,7 @@ std::string Parameters_FileName;
 
 std::vector<std::string> DNA_FileNames;
 std::int32_t Max_DNA_Degeneration;
+bool Read_U_As_T;
 
 std::vector<std::string> Forward_Primer_Dictionary;
 std::vector<std::string> Reverse_Primer_Dictionary;

@@ -22,6 +22,7 @@ extern std::string Parameters_FileName;
 // Input sequences
 extern std::vector<std::string> DNA_FileNames;  // DNA_File_Names
 extern std::int32_t Max_DNA_Degeneration;       // 1..4
+extern bool Read_U_As_T;                        // Read_U_As_T
 
 // Primer discovery
 extern std::vector<std::string> Forward_Primer_Dictionary;

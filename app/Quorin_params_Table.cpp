@@ -112,6 +112,15 @@ void RegisterOutputParameters(TxtParamChain& chain)
     chain.AddParam("Use_Locale_Settings", title, 4, false, UseLocaleSettings, Optional, nullptr);
 }
 
+// Parameters added after the first 49 are registered after them, in
+// categories numbered after theirs: the listings and the reference keep the
+// older numbering and show the newer parameters last.
+void RegisterInputFormatParameters(TxtParamChain& chain)
+{
+    const char* const title = "Sequence input formats";
+    chain.AddParam("Read_U_As_T", title, 5, true, Read_U_As_T, Optional, nullptr);
+}
+
 }  // namespace
 
 void RegisterRunParameters(TxtParamChain& chain)
@@ -120,4 +129,5 @@ void RegisterRunParameters(TxtParamChain& chain)
     RegisterPrimerParameters(chain);
     RegisterEnzymeParameters(chain);
     RegisterOutputParameters(chain);
+    RegisterInputFormatParameters(chain);
 }

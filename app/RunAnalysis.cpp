@@ -64,7 +64,10 @@ void CollectStatistics(RunStatistics& statistics)
     SequenceEvaluator evaluator(items, RunEvaluationSettings(), outputs, matcher, statistics);
     const std::unique_ptr<IndexedMatcher> indexed = MakeIndexedMatcher(matcher, items);
     evaluator.UseIndexedMatcher(indexed.get());
-    SequenceLoop loop(evaluator, FASTA2SNucTableArray[DegeneracyIndex(Max_DNA_Degeneration)], ScreenStream);
+    SequenceReading reading;
+    reading.MaxDegeneration = Max_DNA_Degeneration;
+    reading.UAsT = Read_U_As_T;
+    SequenceLoop loop(evaluator, reading, ScreenStream);
     loop.ProcessFiles(DNA_FileNames);
     if (grouped) grouped->FlushAll();
 }

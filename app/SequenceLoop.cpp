@@ -6,26 +6,19 @@
 namespace {
 
 constexpr int RecordsPerDot = 1000;
-// Large reads: 16S collections run to gigabytes.
-constexpr std::size_t InputBufferSize = 1 << 20;
 
-// A directory opens like a file but fails its first read: for the user it
-// is a file that did not open. Leaves the stream as it was.
-bool Readable(std::ifstream& in)
+// Messages name standard input in words: "-" would read as a typo.
+std::string ShownName(const std::string& fileName)
 {
-    in.peek();
-    const bool readable = !in.bad();
-    in.clear();
-    return readable;
+    return fileName == SequenceSource::StandardInputName ? "standard input" : fileName;
 }
 
 }  // namespace
 
-SequenceLoop::SequenceLoop(SequenceEvaluator& evaluator, const SNuc* conversionTable, std::ostream& transcript)
-    : evaluator_(evaluator), conversionTable_(conversionTable), transcript_(transcript), inputBuffer_(InputBufferSize)
+SequenceLoop::SequenceLoop(SequenceEvaluator& evaluator, const SequenceReading& reading, std::ostream& transcript)
+    : evaluator_(evaluator), reading_(reading), transcript_(transcript)
 {
-    working_.SetConversionTable(conversionTable_);
-    working_.SetInputStream(&input_);
+    working_.SetConversionTable(SequenceLetterTable(reading.MaxDegeneration, reading.UAsT));
 }
 
 void SequenceLoop::ProcessFiles(const std::vector<std::string>& fileNames)
@@ -35,29 +28,33 @@ void SequenceLoop::ProcessFiles(const std::vector<std::string>& fileNames)
 
 void SequenceLoop::ProcessFile(const std::string& fileName)
 {
-    input_.clear();
-    if (input_.is_open()) input_.close();
-    Say("\nOpening DNA file: ", fileName, "... ");
-    input_.rdbuf()->pubsetbuf(inputBuffer_.data(), static_cast<std::streamsize>(inputBuffer_.size()));
-    input_.open(fileName, std::ios::in | std::ios::binary);
-    if (!input_.is_open() || !Readable(input_)) {
-        Say("FAILED.\n\n");
+    Say("\nOpening DNA file: ", ShownName(fileName), "... ");
+    if (!source_.Open(fileName)) {
+        Say("FAILED.\n*****   ", source_.OpenFailure(), "\n\n");
         WaitAnyKeyWithMessage();
         return;
     }
     Say("OK.\n");
-    ReadRecords(fileName);
+    working_.SetInputStream(&source_.Stream());
+    ReadRecords(ShownName(fileName));
+    source_.Close();
 }
 
-void SequenceLoop::ReadRecords(const std::string& fileName)
+void SequenceLoop::ReadRecords(const std::string& shownName)
 {
+    std::istream& input = source_.Stream();
     unsigned readCount = 0;
     int countdown = RecordsPerDot;
     bool dotsPrinted = false;
-    while (input_.good()) {
+    while (input.good()) {
         ++readCount;
-        if (!working_.Read()) {
-            Say("\n\n*****   DNA pattern ", readCount, " in file ", fileName, " is not valid.\n\n");
+        const bool valid = working_.Read();
+        // A record cut short by damage must be neither evaluated nor
+        // reported as invalid: the run stops on it.
+        if (input.eof()) StopIfDamaged(shownName, readCount);
+        if (!valid) {
+            Say("\n\n*****   DNA pattern ", readCount, " in file ", shownName, " is not valid.\n", "*****   ",
+                RejectionText(working_.Rejection(), reading_), "\n\n");
             continue;
         }
         if (working_.LetterCount() == 0) continue;
@@ -67,6 +64,15 @@ void SequenceLoop::ReadRecords(const std::string& fileName)
     if (dotsPrinted) std::cout << '\n';
     Say("Processed DNA sequences in file:      ", readCount, "\n", "Total so far processed DNA sequences: ",
         runningTotal_, "\n");
+}
+
+void SequenceLoop::StopIfDamaged(const std::string& shownName, unsigned recordNumber)
+{
+    const std::string damage = source_.Damage();
+    if (damage.empty()) return;
+    std::cout << '\n';
+    Abort(transcript_, "ERROR: DNA file " + shownName + " could not be read to its end (record " +
+                           std::to_string(recordNumber) + "): " + damage + ".");
 }
 
 void SequenceLoop::CountEvaluated(int& countdown, bool& dotsPrinted)

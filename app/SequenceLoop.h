@@ -2,10 +2,11 @@
 // The loop over the DNA files and their records, with the console and
 // transcript messages of a run.
 
+#include "app/RejectionText.h"
 #include "app/SequenceEvaluator.h"
 #include "nucleotide/NucDNA.h"
+#include "nucleotide/SequenceSource.h"
 
-#include <fstream>
 #include <iostream>
 #include <ostream>
 #include <string>
@@ -13,11 +14,11 @@
 
 class SequenceLoop {
 public:
-    // `conversionTable` is one of FASTA2SNucTableArray's entries.
-    SequenceLoop(SequenceEvaluator& evaluator, const SNuc* conversionTable, std::ostream& transcript);
+    SequenceLoop(SequenceEvaluator& evaluator, const SequenceReading& reading, std::ostream& transcript);
 
     // Reads every record of every file, in list order; a file that does not
-    // open is reported and skipped.
+    // open is reported and skipped. A file that cannot be read to its end
+    // (damaged or truncated compressed data, a read error) stops the run.
     void ProcessFiles(const std::vector<std::string>& fileNames);
     // Records evaluated so far over all files.
     unsigned RunningTotal() const { return runningTotal_; }
@@ -26,6 +27,7 @@ private:
     void ProcessFile(const std::string& fileName);
     void ReadRecords(const std::string& fileName);
     void CountEvaluated(int& countdown, bool& dotsPrinted);
+    void StopIfDamaged(const std::string& shownName, unsigned recordNumber);
     // Console first, then the transcript, each with its own number format.
     template <typename... Pieces>
     void Say(const Pieces&... pieces)
@@ -35,10 +37,9 @@ private:
     }
 
     SequenceEvaluator& evaluator_;
-    const SNuc* conversionTable_;
+    SequenceReading reading_;
     std::ostream& transcript_;
-    std::ifstream input_;
-    std::vector<char> inputBuffer_;
+    SequenceSource source_;
     NucDNA working_;
     NucDNA reverted_;
     unsigned runningTotal_ = 0;

@@ -31,13 +31,14 @@ constexpr bool IsWhiteSpace(int c)
 }
 
 // Skips characters while `skip` holds and returns the next one without
-// consuming it, or EOF with the stream's eofbit set. A stream that is no
-// longer good counts as exhausted, so a caller looping until end of input
-// always stops. The stream buffer is read directly, so its read errors (a
-// directory opened as a file, a failing device) arrive as exceptions
-// rather than as badbit: they are turned into badbit here.
+// consuming it, or EOF with the stream's eofbit set; adds the line ends
+// skipped to `lineEnds`. A stream that is no longer good counts as
+// exhausted, so a caller looping until end of input always stops. The
+// stream buffer is read directly, so its read errors (a directory opened as
+// a file, a failing device) arrive as exceptions rather than as badbit:
+// they are turned into badbit here.
 template <typename Skip>
-int SkipWhile(std::istream& in, Skip skip)
+int SkipWhile(std::istream& in, Skip skip, std::uint64_t& lineEnds)
 {
     if (!in.good()) {
         in.setstate(std::ios::eofbit);
@@ -47,7 +48,10 @@ int SkipWhile(std::istream& in, Skip skip)
     try {
         std::streambuf* buffer = in.rdbuf();
         c = buffer->sgetc();
-        while (c != EOF && skip(c)) c = buffer->snextc();
+        while (c != EOF && skip(c)) {
+            lineEnds += c == '\n';
+            c = buffer->snextc();
+        }
     } catch (const std::exception&) {
         in.setstate(std::ios::badbit | std::ios::eofbit);
         return EOF;
@@ -56,12 +60,12 @@ int SkipWhile(std::istream& in, Skip skip)
     return c;
 }
 
-int SkipWhiteSpace(std::istream& in) { return SkipWhile(in, IsWhiteSpace); }
+int SkipWhiteSpace(std::istream& in, std::uint64_t& lineEnds) { return SkipWhile(in, IsWhiteSpace, lineEnds); }
 
 // Leaves the stream at the next ">" (not consumed) or at the end.
-int SkipToTitle(std::istream& in)
+int SkipToTitle(std::istream& in, std::uint64_t& lineEnds)
 {
-    return SkipWhile(in, [](int c) { return c != '>'; });
+    return SkipWhile(in, [](int c) { return c != '>'; }, lineEnds);
 }
 
 void RemoveOneTrailingLineEnd(std::string& line)
@@ -115,39 +119,55 @@ NucDNA::NucDNA()
 
 bool NucDNA::Read()
 {
+    rejection_ = RecordRejection();
     cells_.clear();
     cells_.push_back(0);
-    if (SkipToTitle(*input_) == EOF) {
+    if (SkipToTitle(*input_, linesConsumed_) == EOF) {
         title_.clear();
         return !input_->bad();
     }
-    std::getline(*input_, title_);
-    RemoveOneTrailingLineEnd(title_);
-    if (input_->bad() || title_.empty() || title_[0] != '>' || HoldsInnerCarriageReturn(title_))
-        return RejectRecord();
+    const std::uint64_t titleLine = linesConsumed_ + 1;
+    if (!GetLine(title_) || title_.empty() || title_[0] != '>')
+        return RejectRecord(RecordRejection::Cause::ReadError, titleLine);
+    if (HoldsInnerCarriageReturn(title_))
+        return RejectRecord(RecordRejection::Cause::CarriageReturnLineEnds, titleLine);
     return ReadSequenceLines();
+}
+
+// Reads one line without its line end; false on a read error.
+bool NucDNA::GetLine(std::string& line)
+{
+    std::getline(*input_, line);
+    if (!input_->eof()) ++linesConsumed_;
+    RemoveOneTrailingLineEnd(line);
+    return !input_->bad();
 }
 
 bool NucDNA::ReadSequenceLines()
 {
     std::uint32_t runCount = 0;
     for (;;) {
-        const int next = SkipWhiteSpace(*input_);
+        const int next = SkipWhiteSpace(*input_, linesConsumed_);
         // A read error cuts the record short: it is not a complete record.
-        if (input_->bad()) return RejectRecord();
+        if (input_->bad()) return RejectRecord(RecordRejection::Cause::ReadError, linesConsumed_ + 1);
         if (next == EOF || next == '>') {
             AttachRun(runCount);
             return true;
         }
         // Every pass consumes at least the non-blank character seen above.
-        std::getline(*input_, lineBuffer_);
-        RemoveOneTrailingLineEnd(lineBuffer_);
-        if (input_->bad() || lineBuffer_.empty() || !ScanLine(lineBuffer_, runCount)) return RejectRecord();
+        const std::uint64_t lineNumber = linesConsumed_ + 1;
+        if (!GetLine(lineBuffer_) || lineBuffer_.empty())
+            return RejectRecord(RecordRejection::Cause::ReadError, lineNumber);
+        if (!ScanLine(lineBuffer_, runCount)) {
+            rejection_.line = lineNumber;
+            return RejectRecord(rejection_.cause, lineNumber, rejection_.character);
+        }
     }
 }
 
-bool NucDNA::RejectRecord()
+bool NucDNA::RejectRecord(RecordRejection::Cause cause, std::uint64_t line, unsigned char character)
 {
+    rejection_ = RecordRejection{cause, line, character};
     SeekNextDNA();
     // Keep no partial record: the bounds of an invalid record must not be
     // mistaken for letters.
@@ -155,7 +175,7 @@ bool NucDNA::RejectRecord()
     return false;
 }
 
-void NucDNA::SeekNextDNA() { SkipToTitle(*input_); }
+void NucDNA::SeekNextDNA() { SkipToTitle(*input_, linesConsumed_); }
 
 // The line scanner: every line starts in RUN; the run count carries over
 // from the previous line unless that line ended among letters. Entering
@@ -166,7 +186,7 @@ bool NucDNA::ScanLine(const std::string& line, std::uint32_t& runCount)
     const auto* p = reinterpret_cast<const unsigned char*>(line.data());
     const auto* const end = p + line.size();
     p = ScanRun(p, end, runCount);
-    if (p == nullptr) return false;
+    if (p == nullptr) return RefuseLine(RecordRejection::Cause::BlankCountTooLarge);
     if (p == end) return true;
     AttachRun(runCount);
     for (;;) {
@@ -176,16 +196,23 @@ bool NucDNA::ScanLine(const std::string& line, std::uint32_t& runCount)
             if (++p == end) break;
             continue;
         }
-        if (CharClasses[*p] == OtherChar) return false;
+        if (CharClasses[*p] == OtherChar) return RefuseLine(RecordRejection::Cause::RefusedCharacter, *p);
         // LETTERS -> RUN or NUMBER: the run restarts at this character.
         runCount = 0;
         p = ScanRun(p, end, runCount);
-        if (p == nullptr) return false;
+        if (p == nullptr) return RefuseLine(RecordRejection::Cause::BlankCountTooLarge);
         if (p == end) return true;
         AttachRun(runCount);
     }
     runCount = 0;
     return true;
+}
+
+bool NucDNA::RefuseLine(RecordRejection::Cause cause, unsigned char character)
+{
+    rejection_.cause = cause;
+    rejection_.character = character;
+    return false;
 }
 
 void NucDNA::AttachRun(std::uint32_t runCount)

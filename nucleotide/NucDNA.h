@@ -12,6 +12,7 @@
 
 #include "nucleotide/DNA_Out_Format.h"
 #include "nucleotide/Nucleotide64.h"
+#include "nucleotide/RecordRejection.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -31,9 +32,12 @@ public:
     // Reads the next record. True when a record was read or the input is
     // exhausted (then the record holds only the start cell and the stream
     // reports end of input); false when the record is invalid or cannot be
-    // read: the title is kept for the caller's message, the record is left
-    // empty and the stream stands at the next title line (or is bad).
+    // read: the title is kept for the caller's message, Rejection() says
+    // why, the record is left empty and the stream stands at the next title
+    // line (or is bad).
     bool Read();
+    // The cause of the last refused record.
+    const RecordRejection& Rejection() const { return rejection_; }
     // Skips input up to the next title line (its ">" is not consumed).
     void SeekNextDNA();
     // Makes this object the reverse complement of source (title prefixed
@@ -69,7 +73,12 @@ public:
     std::size_t LetterCount() const { return cells_.empty() ? 0 : cells_.size() - 1; }
     const std::string& Title() const { return title_; }
 
-    void SetInputStream(std::istream* input) { input_ = input; }
+    // Line numbers count from the start of `input`.
+    void SetInputStream(std::istream* input)
+    {
+        input_ = input;
+        linesConsumed_ = 0;
+    }
     // One of the Fasta2SNuc tables (see FASTA2SNucTableArray).
     void SetConversionTable(const SNuc* table) { conversionTable_ = table; }
     void SetOutputStream(std::ostream* output) { output_ = output; }
@@ -81,8 +90,10 @@ public:
 
 private:
     bool ReadSequenceLines();
-    bool RejectRecord();
+    bool RejectRecord(RecordRejection::Cause cause, std::uint64_t line, unsigned char character = 0);
     bool ScanLine(const std::string& line, std::uint32_t& runCount);
+    bool GetLine(std::string& line);
+    bool RefuseLine(RecordRejection::Cause cause, unsigned char character = 0);
     void AttachRun(std::uint32_t runCount);
     void CheckWriteRange(const SeqCell* first, const SeqCell* last) const;
 
@@ -91,6 +102,9 @@ private:
     std::vector<SeqCell> cells_;
     std::string title_;
     std::istream* input_ = nullptr;
+    // Line ends consumed from input_: the next line read is number + 1.
+    std::uint64_t linesConsumed_ = 0;
+    RecordRejection rejection_;
     const SNuc* conversionTable_ = Fasta2SNuc.data();
     DNA_Out_Format outFormat_;
     std::uint32_t column_ = 0;

@@ -81,13 +81,18 @@ constexpr SNuc UpperSNuc(const Letter& l) { return l.mask | DegeneracyClass(l.ma
 
 constexpr char ToLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 
-constexpr std::array<SNuc, 256> MakeFasta2SNuc(int refusedFromDegeneracy)
+// With uAsT, RNA's U and u are read as T and t (and so written back as T).
+constexpr std::array<SNuc, 256> MakeFasta2SNuc(int refusedFromDegeneracy, bool uAsT = false)
 {
     std::array<SNuc, 256> t{};
     for (const Letter& l : Letters) {
         if (BaseCount(l.mask) >= refusedFromDegeneracy) continue;
         t[static_cast<unsigned char>(l.upper)] = UpperSNuc(l);
         t[static_cast<unsigned char>(ToLower(l.upper))] = UpperSNuc(l) | SNucLowercaseFlag;
+    }
+    if (uAsT) {
+        t['U'] = t['T'];
+        t['u'] = t['t'];
     }
     return t;
 }
@@ -161,6 +166,16 @@ inline constexpr std::array<const SNuc*, 5> FASTA2SNucTableArray = {
     Fasta2SNuc_NoDeg2.data(), Fasta2SNuc_NoDeg2.data(), Fasta2SNuc_NoDeg3.data(),
     Fasta2SNuc_NoDeg4.data(), Fasta2SNuc.data()};
 
+inline constexpr std::array<SNuc, 256> Fasta2SNuc_UAsT = nucleotide_detail::MakeFasta2SNuc(5, true);
+inline constexpr std::array<SNuc, 256> Fasta2SNuc_NoDeg4_UAsT = nucleotide_detail::MakeFasta2SNuc(4, true);
+inline constexpr std::array<SNuc, 256> Fasta2SNuc_NoDeg3_UAsT = nucleotide_detail::MakeFasta2SNuc(3, true);
+inline constexpr std::array<SNuc, 256> Fasta2SNuc_NoDeg2_UAsT = nucleotide_detail::MakeFasta2SNuc(2, true);
+
+// FASTA2SNucTableArray's tables with U and u read as T and t.
+inline constexpr std::array<const SNuc*, 5> FASTA2SNucTableArray_UAsT = {
+    Fasta2SNuc_NoDeg2_UAsT.data(), Fasta2SNuc_NoDeg2_UAsT.data(), Fasta2SNuc_NoDeg3_UAsT.data(),
+    Fasta2SNuc_NoDeg4_UAsT.data(), Fasta2SNuc_UAsT.data()};
+
 // Indexed by the low five bits of an SNuc (mask and lower-case flag).
 inline constexpr std::array<SNuc, 32> SNuc2CompSNuc = nucleotide_detail::MakeSNuc2CompSNuc();
 
@@ -187,6 +202,13 @@ inline constexpr const char* ConsecutiveBlanks = ConsecutiveBlanksStorage.data()
 inline constexpr int DegeneracyIndex(int maxDegeneracy)
 {
     return maxDegeneracy < 1 ? 1 : (maxDegeneracy > 4 ? 4 : maxDegeneracy);
+}
+
+// The sequence letter table of a run: letters up to `maxDegeneracy`
+// (limited to 1..4), with U read as T when `uAsT`.
+inline constexpr const SNuc* SequenceLetterTable(int maxDegeneracy, bool uAsT)
+{
+    return (uAsT ? FASTA2SNucTableArray_UAsT : FASTA2SNucTableArray)[DegeneracyIndex(maxDegeneracy)];
 }
 
 // The pattern cell of one pattern character. N, X and I (wildcards) and any

@@ -49,9 +49,11 @@ void ExpectLoopMessages(const TempDir& dir, const CommandResult& run, const std:
     EXPECT_NE(transcript.find(messages), std::string::npos) << transcript;
 }
 
-std::string Invalid(int record, const std::string& file)
+// The "not valid" message and the line that says why.
+std::string Invalid(int record, const std::string& file, const std::string& reason)
 {
-    return "\n\n*****   DNA pattern " + std::to_string(record) + " in file " + file + " is not valid.\n\n";
+    return "\n\n*****   DNA pattern " + std::to_string(record) + " in file " + file + " is not valid.\n*****   " +
+           reason + "\n\n";
 }
 
 std::string Counts(int inFile, int total)
@@ -86,15 +88,22 @@ const FastaCase FastaCases[] = {
     // A binary preamble before the first title is skipped; a title may hold
     // any byte, a sequence line may not.
     {"BinaryGarbageAndNulBytes", "garbage.fasta",
-     "\nOpening DNA file: garbage.fasta... OK.\n" + Invalid(2, "garbage.fasta") + Invalid(3, "garbage.fasta") +
+     "\nOpening DNA file: garbage.fasta... OK.\n" +
+         Invalid(2, "garbage.fasta", "line 6: the byte 0x00 is not a nucleotide letter accepted by Max_DNA_Degeneration 4") +
+         Invalid(3, "garbage.fasta", "line 8: the byte 0xDE is not a nucleotide letter accepted by Max_DNA_Degeneration 4") +
          Counts(4, 2)},
     // Without line feeds the whole file is one title line: reported, not
     // taken silently as a record without letters.
     {"CarriageReturnOnlyLineEnds", "cr_only.fasta",
-     "\nOpening DNA file: cr_only.fasta... OK.\n" + Invalid(1, "cr_only.fasta") + Counts(1, 0)},
+     "\nOpening DNA file: cr_only.fasta... OK.\n" +
+         Invalid(1, "cr_only.fasta",
+                 "line 1: lines end with a carriage return alone; convert the file to Unix or Windows line ends") +
+         Counts(1, 0)},
     // 4294967296 blank columns do not fit the count; 4294967295 do.
     {"BlankCountOverflowing32Bits", "overflowing_count.fasta",
-     "\nOpening DNA file: overflowing_count.fasta... OK.\n" + Invalid(1, "overflowing_count.fasta") + Counts(2, 1)},
+     "\nOpening DNA file: overflowing_count.fasta... OK.\n" +
+         Invalid(1, "overflowing_count.fasta", "line 2: the count of alignment blanks does not fit 32 bits") +
+         Counts(2, 1)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, BadFasta, ::testing::ValuesIn(FastaCases),
@@ -109,7 +118,7 @@ TEST(BadInput, DnaFileThatIsADirectoryIsReportedAndSkipped)
     fs::create_directory(dir.File("sequences.fasta"));
     WriteFile(dir.File("params.txt"), ParameterLines("sequences.fasta first.fasta"));
     ExpectLoopMessages(dir, RunQuorin("params.txt", dir.Path()),
-                       "\nOpening DNA file: sequences.fasta... FAILED.\n\n"
+                       "\nOpening DNA file: sequences.fasta... FAILED.\n*****   Is a directory\n\n"
                        "\nOpening DNA file: first.fasta... OK.\n" +
                            Counts(1, 1));
 }
@@ -121,7 +130,7 @@ TEST(BadInput, UnreadableDnaFileIsReportedAndSkipped)
     if (!MakeUnreadable(dir.File("second.fasta"))) GTEST_SKIP() << RootSkipReason;
     WriteFile(dir.File("params.txt"), ParameterLines("second.fasta first.fasta"));
     ExpectLoopMessages(dir, RunQuorin("params.txt", dir.Path()),
-                       "\nOpening DNA file: second.fasta... FAILED.\n\n"
+                       "\nOpening DNA file: second.fasta... FAILED.\n*****   Permission denied\n\n"
                        "\nOpening DNA file: first.fasta... OK.\n" +
                            Counts(1, 1));
 }

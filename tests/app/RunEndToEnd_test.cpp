@@ -64,10 +64,14 @@ std::string Summary(unsigned inFile, unsigned total)
            "\nTotal so far processed DNA sequences: " + std::to_string(total) + "\n";
 }
 
-std::string Invalid(unsigned number, const std::string& name)
+// The "not valid" message and the line that says why.
+std::string Invalid(unsigned number, const std::string& name, const std::string& reason)
 {
-    return "\n\n*****   DNA pattern " + std::to_string(number) + " in file " + name + " is not valid.\n\n";
+    return "\n\n*****   DNA pattern " + std::to_string(number) + " in file " + name + " is not valid.\n*****   " +
+           reason + "\n\n";
 }
+
+std::string Failed(const std::string& reason) { return "FAILED.\n*****   " + reason + "\n\n"; }
 
 // ----------------------------------------------------------------------
 // The loop's messages
@@ -85,6 +89,8 @@ void PrintTo(const LoopCase& c, std::ostream* out) { *out << c.name; }
 std::vector<LoopCase> LoopCases()
 {
     const std::string ok = "OK.\n";
+    const std::string Refused = "line 6: 'J' (0x4A) is not a nucleotide letter accepted by Max_DNA_Degeneration 4";
+    const std::string missing = Failed("No such file or directory");
     return {
         {"TwoThousandFiveHundredRecordsPrintTwoDots",
          {{"many.fasta", Records(2500)}},
@@ -109,8 +115,8 @@ std::vector<LoopCase> LoopCases()
         {"InvalidThirdRecordIsNumberedThree",
          {{"bad.fasta", Records(2) + ">r3\nACGTJACGT\n" + Records(1)}},
          {"bad.fasta"},
-         Opening("bad.fasta") + ok + Invalid(3, "bad.fasta") + Summary(4, 3),
-         Opening("bad.fasta") + ok + Invalid(3, "bad.fasta") + Summary(4, 3)},
+         Opening("bad.fasta") + ok + Invalid(3, "bad.fasta", Refused) + Summary(4, 3),
+         Opening("bad.fasta") + ok + Invalid(3, "bad.fasta", Refused) + Summary(4, 3)},
         {"EmptyFileCountsOneReadAttempt",
          {{"a.fasta", Records(2)}, {"empty.fasta", ""}},
          {"a.fasta", "empty.fasta"},
@@ -129,10 +135,10 @@ std::vector<LoopCase> LoopCases()
         {"MissingFileLeavesTheTotalContinuous",
          {{"a.fasta", Records(3)}, {"b.fasta", Records(4)}},
          {"a.fasta", "missing.fasta", "b.fasta"},
-         Opening("a.fasta") + ok + Summary(3, 3) + Opening("missing.fasta") + "FAILED.\n\n" + Opening("b.fasta") +
-             ok + Summary(4, 7),
-         Opening("a.fasta") + ok + Summary(3, 3) + Opening("missing.fasta") + "FAILED.\n\n" + Opening("b.fasta") +
-             ok + Summary(4, 7)},
+         Opening("a.fasta") + ok + Summary(3, 3) + Opening("missing.fasta") + missing + Opening("b.fasta") + ok +
+             Summary(4, 7),
+         Opening("a.fasta") + ok + Summary(3, 3) + Opening("missing.fasta") + missing + Opening("b.fasta") + ok +
+             Summary(4, 7)},
         {"FileListedTwiceIsReadTwice",
          {{"a.fasta", Records(3)}},
          {"a.fasta", "a.fasta"},
@@ -175,11 +181,11 @@ TEST(SequenceLoop, InteractiveRunPromptsOnTheConsoleOnly)
     WriteFile(dir.File("p.txt"), ParameterFile({"missing.fasta", "a.fasta"}));
     const CommandResult run = RunQuorin("", dir.Path(), "p.txt\n");
     EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_EQ(AfterSetup(run.output), Opening("missing.fasta") + "FAILED.\n\nPress any key to continue...\n" +
+    const std::string failed = Failed("No such file or directory");
+    EXPECT_EQ(AfterSetup(run.output), Opening("missing.fasta") + failed + "Press any key to continue...\n" +
                                           Opening("a.fasta") + "OK.\n" + Summary(2, 2) +
                                           "\n\nPress any key to exit...\n");
-    EXPECT_EQ(AfterSetup(Transcript(dir)),
-              Opening("missing.fasta") + "FAILED.\n\n" + Opening("a.fasta") + "OK.\n" + Summary(2, 2));
+    EXPECT_EQ(AfterSetup(Transcript(dir)), Opening("missing.fasta") + failed + Opening("a.fasta") + "OK.\n" + Summary(2, 2));
 }
 
 // One run through every kind of file, compared with golden files.
@@ -225,7 +231,14 @@ TEST_P(MaxDNADegeneration, RefusesRecordsWithMoreDegenerateLetters)
     WriteFile(dir.File("p.txt"), ParameterFile({"d.fasta"}, std::string("Max_DNA_Degeneration ") + c.value + "\n"));
     const CommandResult run = RunQuorin("p.txt", dir.Path());
     std::string expected = Opening("d.fasta") + "OK.\n";
-    for (unsigned n : c.invalid) expected += Invalid(n, "d.fasta");
+    const std::string limit = std::to_string(std::clamp(std::stoi(c.value), 1, 4));
+    for (unsigned n : c.invalid) {
+        const std::string letter = std::string(1, "ARHN"[n - 1]);
+        const std::string reason = "line " + std::to_string(2 * n) + ": '" + letter + "' (0x" +
+                                   (letter == "R" ? "52" : letter == "H" ? "48" : "4E") +
+                                   ") is not a nucleotide letter accepted by Max_DNA_Degeneration " + limit;
+        expected += Invalid(n, "d.fasta", reason);
+    }
     expected += Summary(4, 4 - static_cast<unsigned>(c.invalid.size()));
     EXPECT_EQ(AfterSetup(run.output), expected);
 }

@@ -63,7 +63,7 @@ struct LoopRun {
         outputs.RejectedFormat = RoutedSequenceFormat(true);
         SequenceEvaluator evaluator(RunItems{forward, reverse, enzymes}, EvaluationSettings(), outputs, matcher,
                                     statistics);
-        SequenceLoop loop(evaluator, FASTA2SNucTableArray[4], transcript);
+        SequenceLoop loop(evaluator, SequenceReading(), transcript);
         const ConsoleCollector console;
         loop.ProcessFiles(files);
         consoleText = console.Text();
