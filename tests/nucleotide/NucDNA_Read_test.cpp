@@ -204,3 +204,87 @@ TEST(NucDNAReadBuffers, RecordsReuseTheCellStorage)
 }
 
 }  // namespace
+
+namespace {
+
+// RNA letters with the table a run uses by default: U and u read as T and
+// t, every other letter unchanged, and refused by the plain DNA table.
+TEST(NucDNARead, UReadAsTOnlyWithTheRnaTable)
+{
+    const std::string rna = ">r\nACGUacgu-UN\n";
+    std::istringstream input(rna);
+    NucDNA dna;
+    dna.SetInputStream(&input);
+    dna.SetConversionTable(SequenceLetterTable(4, true));
+    ASSERT_TRUE(dna.Read());
+    EXPECT_EQ(DescribeCells(dna), "0 A C G T a c g t1 T N");
+
+    std::istringstream again(rna);
+    dna.SetInputStream(&again);
+    dna.SetConversionTable(SequenceLetterTable(4, false));
+    EXPECT_FALSE(dna.Read());
+    EXPECT_EQ(dna.Rejection().cause, RecordRejection::Cause::RefusedCharacter);
+    EXPECT_EQ(dna.Rejection().character, 'U');
+}
+
+struct RejectionCase {
+    const char* name;
+    std::string input;
+    RecordRejection::Cause cause;
+    std::uint64_t line;
+    unsigned char character;
+};
+
+std::ostream& operator<<(std::ostream& out, const RejectionCase& c) { return out << c.name; }
+
+class Rejections : public ::testing::TestWithParam<RejectionCase> {};
+
+// The line number counts every line of the input, whatever the reader
+// skipped on its way: blank lines, junk before the first title, the rest
+// of earlier refused records, CRLF ends.
+TEST_P(Rejections, NameTheLineAndTheCause)
+{
+    const RejectionCase& c = GetParam();
+    std::istringstream input(c.input);
+    NucDNA dna;
+    dna.SetInputStream(&input);
+    dna.SetConversionTable(SequenceLetterTable(2, false));
+    bool refused = false;
+    while (!refused && input.good()) refused = !dna.Read();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(dna.Rejection().cause, c.cause);
+    EXPECT_EQ(dna.Rejection().line, c.line);
+    EXPECT_EQ(dna.Rejection().character, c.character);
+}
+
+using Cause = RecordRejection::Cause;
+
+const RejectionCase RejectionTable[] = {
+    {"FirstSequenceLine", ">a\nACZT\n", Cause::RefusedCharacter, 2, 'Z'},
+    {"AfterBlankLinesAndJunk", "junk\n\n>a\nAC\n\n  \nGT\nAN\n", Cause::RefusedCharacter, 8, 'N'},
+    {"RefusedInTheMiddleOfARecord", ">a\nA*\nAC\nAC\n>b\nAC\nA!C\n", Cause::RefusedCharacter, 2, '*'},
+    {"CrLfLineEnds", ">a\r\nAC\r\nAC\r\nA?\r\n", Cause::RefusedCharacter, 4, '?'},
+    {"DegenerateLetterAboveTheLimit", ">a\nACGTR\nACGTH\n", Cause::RefusedCharacter, 3, 'H'},
+    {"BlankCountPastThirtyTwoBits", ">a\nAC\nA4294967296C\n", Cause::BlankCountTooLarge, 3, 0},
+    {"CarriageReturnOnly", "\n\n>a\rAC\r", Cause::CarriageReturnLineEnds, 3, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, Rejections, ::testing::ValuesIn(RejectionTable),
+                         [](const ::testing::TestParamInfo<RejectionCase>& test) { return std::string(test.param.name); });
+
+// After a refused record the next one is numbered from the true line.
+TEST(NucDNARead, LineNumbersGoOnAfterARefusedRecord)
+{
+    std::istringstream input(">a\nA*\nAC\n>b\nAC\n\n>c\nGG!\n");
+    NucDNA dna;
+    dna.SetInputStream(&input);
+    dna.SetConversionTable(SequenceLetterTable(4, true));
+    EXPECT_FALSE(dna.Read());
+    EXPECT_EQ(dna.Rejection().line, 2u);
+    EXPECT_TRUE(dna.Read());
+    EXPECT_FALSE(dna.Read());
+    EXPECT_EQ(dna.Rejection().line, 8u);
+    EXPECT_EQ(dna.Rejection().character, '!');
+}
+
+}  // namespace

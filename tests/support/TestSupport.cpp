@@ -81,3 +81,12 @@ void ExpectMatchesGolden(const std::string& actual, const std::string& relativeP
     ASSERT_TRUE(fs::exists(path)) << "missing golden file " << path;
     EXPECT_EQ(ReadFile(path), actual) << "differs from golden file " << path;
 }
+
+std::string Gzip(const std::string& text)
+{
+    TempDir dir("gzip");
+    WriteFile(dir.File("plain"), text);
+    const std::string command = "gzip -c -n '" + dir.File("plain") + "' > '" + dir.File("plain.gz") + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return ReadFile(dir.File("plain.gz"));
+}

@@ -36,6 +36,9 @@ std::vector<std::string> FilesIn(const std::string& directory);
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& content);
+// `text` compressed by the gzip program, as users make their files (one
+// member; concatenate results for more).
+std::string Gzip(const std::string& text);
 // Path of a fixture below tests/data.
 std::string TestData(const std::string& relativePath);
 // Compares `actual` with the golden file tests/data/<relativePath>. With

@@ -1,0 +1,185 @@
+// The decoded bytes of an input, against the text that went in: plain and
+// gzip files, concatenated members, empty inputs, and damage that must
+// never pass for a short file. Compressed fixtures are made with the gzip
+// program, as users make them.
+
+#include "nucleotide/SequenceSource.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/filesystem.hpp>
+
+#include <iterator>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = boost::filesystem;
+
+// Deterministic FASTA-like text of about `size` bytes.
+std::string Records(std::size_t size)
+{
+    std::string text;
+    for (unsigned i = 0; text.size() < size; ++i) {
+        text += ">record_" + std::to_string(i) + " Bacteria; Firmicutes\n";
+        for (unsigned j = 0; j < 70; ++j) text += "ACGT"[(i * 7 + j * j) % 4];
+        text += '\n';
+    }
+    return text;
+}
+
+struct Decoded {
+    bool opened = false;
+    std::string text;
+    std::string damage;
+    std::string openFailure;
+};
+
+Decoded DecodeFile(const std::string& path)
+{
+    SequenceSource source;
+    Decoded result;
+    result.opened = source.Open(path);
+    result.openFailure = source.OpenFailure();
+    if (!result.opened) return result;
+    result.text.assign(std::istreambuf_iterator<char>(source.Stream()), std::istreambuf_iterator<char>());
+    result.damage = source.Damage();
+    return result;
+}
+
+Decoded Decode(const std::string& bytes)
+{
+    TempDir dir("source");
+    WriteFile(dir.File("input"), bytes);
+    return DecodeFile(dir.File("input"));
+}
+
+struct CleanCase {
+    const char* name;
+    std::string bytes;
+    std::string text;
+};
+
+void PrintTo(const CleanCase& c, std::ostream* out) { *out << c.name; }
+
+std::vector<CleanCase> CleanCases()
+{
+    const std::string a = Records(5000);
+    const std::string b = ">last\nACGU\n";
+    const std::string large = Records(3 << 20);  // several blocks, both before and after inflating
+    std::string manyMembers;
+    std::string manyTexts;
+    for (int i = 0; i < 300; ++i) {
+        const std::string piece = ">" + std::to_string(i) + "\nAC\n";
+        manyMembers += Gzip(piece);
+        manyTexts += piece;
+    }
+    return {
+        {"Plain", a, a},
+        {"Gzip", Gzip(a), a},
+        {"TwoMembers", Gzip(a) + Gzip(b), a + b},
+        // Members much smaller than a read: the inflater must hand back the
+        // bytes it read ahead beyond each member.
+        {"ThreeHundredSmallMembers", manyMembers, manyTexts},
+        {"LargerThanSeveralBlocks", Gzip(large), large},
+        {"EmptyFile", "", ""},
+        {"GzipOfNothing", Gzip(""), ""},
+        {"EmptyMemberBetweenTwo", Gzip(b) + Gzip("") + Gzip(b), b + b},
+        {"OneMagicByteIsPlainText", "\x1f", "\x1f"},
+        {"PlainTextStartingLikeNothingKnown", "\x8b\x1f>a\nAC\n", "\x8b\x1f>a\nAC\n"},
+    };
+}
+
+class CleanInput : public ::testing::TestWithParam<CleanCase> {};
+
+TEST_P(CleanInput, DecodesToTheTextThatWentIn)
+{
+    const CleanCase& c = GetParam();
+    const Decoded decoded = Decode(c.bytes);
+    ASSERT_TRUE(decoded.opened) << decoded.openFailure;
+    EXPECT_EQ(decoded.damage, "");
+    EXPECT_TRUE(decoded.text == c.text) << decoded.text.size() << " bytes decoded, " << c.text.size() << " expected";
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, CleanInput, ::testing::ValuesIn(CleanCases()),
+                         [](const ::testing::TestParamInfo<CleanCase>& test) { return test.param.name; });
+
+struct DamageCase {
+    const char* name;
+    std::string bytes;
+    const char* damage;  // a part of the reason
+};
+
+void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
+
+std::string CorruptedInTheMiddle(std::string bytes)
+{
+    bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x55);
+    return bytes;
+}
+
+std::vector<DamageCase> DamageCases()
+{
+    const std::string text = Records(200000);
+    const std::string gz = Gzip(text);
+    return {
+        {"CutInTheMiddle", gz.substr(0, gz.size() / 2), "truncated"},
+        {"CutBeforeTheTrailer", gz.substr(0, gz.size() - 4), "truncated"},
+        {"OnlyTheMagicBytes", gz.substr(0, 2), "truncated"},
+        {"SecondMemberCut", gz + gz.substr(0, 100), "truncated"},
+        {"ByteFlippedInTheMiddle", CorruptedInTheMiddle(gz), "damaged compressed data"},
+        {"ChecksumWrong", gz.substr(0, gz.size() - 8) + "\x01\x02\x03\x04" + gz.substr(gz.size() - 4),
+         "checksum mismatch"},
+        {"TextAfterTheLastMember", gz + ">extra\nACGT\n", "not gzip"},
+        {"OneByteAfterTheLastMember", gz + "\n", "not gzip"},
+    };
+}
+
+class DamagedInput : public ::testing::TestWithParam<DamageCase> {};
+
+// The reader sees an end of input; the source says it was not the end of
+// the file, so the run can stop instead of reporting a short collection.
+TEST_P(DamagedInput, EndsWithTheReasonInsteadOfPassingForAShortFile)
+{
+    const DamageCase& c = GetParam();
+    const Decoded decoded = Decode(c.bytes);
+    ASSERT_TRUE(decoded.opened) << decoded.openFailure;
+    EXPECT_NE(decoded.damage.find(c.damage), std::string::npos) << decoded.damage;
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, DamagedInput, ::testing::ValuesIn(DamageCases()),
+                         [](const ::testing::TestParamInfo<DamageCase>& test) { return test.param.name; });
+
+TEST(SequenceSource, DirectoryAndMissingFileDoNotOpenAndSayWhy)
+{
+    TempDir dir("source-open");
+    fs::create_directory(dir.File("folder.fasta"));
+    const Decoded folder = DecodeFile(dir.File("folder.fasta"));
+    EXPECT_FALSE(folder.opened);
+    EXPECT_EQ(folder.openFailure, "Is a directory");
+    const Decoded missing = DecodeFile(dir.File("missing.fasta"));
+    EXPECT_FALSE(missing.opened);
+    EXPECT_EQ(missing.openFailure, "No such file or directory");
+}
+
+// One source object serves every file of a run in turn.
+TEST(SequenceSource, ReopensForTheNextFileAfterADamagedOne)
+{
+    TempDir dir("source-reopen");
+    const std::string gz = Gzip(Records(10000));
+    WriteFile(dir.File("cut.gz"), gz.substr(0, gz.size() / 2));
+    WriteFile(dir.File("good.gz"), gz);
+    SequenceSource source;
+    ASSERT_TRUE(source.Open(dir.File("cut.gz")));
+    std::string ignored(std::istreambuf_iterator<char>(source.Stream()), {});
+    EXPECT_NE(source.Damage(), "");
+    ASSERT_TRUE(source.Open(dir.File("good.gz")));
+    EXPECT_TRUE(source.Compressed());
+    const std::string text(std::istreambuf_iterator<char>(source.Stream()), {});
+    EXPECT_TRUE(text == Records(10000));
+    EXPECT_EQ(source.Damage(), "");
+}
+
+}  // namespace
