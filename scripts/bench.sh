@@ -13,6 +13,8 @@
 #   W4  W1 with Enzyme_Mismatches 1
 #   W5  W1 on the NAST alignment (gap columns)
 #   W6  the plain file concatenated 20 times (about 100,000 sequences)
+#   W1-gz, W1-rna, W6-gz  W1 and W6 read from gzip and RNA copies of their
+#       files, best of three runs against the plain file's best of three
 # each with the indexed engine (the default) and with the reference scans
 # (QUORIN_ENGINE=reference; on W6 only with --reference-w6, it takes
 # minutes), and checks that both leave byte-identical results. Peer rows:
@@ -163,6 +165,39 @@ peer() {
   row "$name" "seqkit -j 1" "$(grep -c '^>' "$plain")" "$wall" "$cpu" "$peak" "$(times "$wall" "$quorin_wall")" \
     "$(times "$cpu" "$quorin_cpu")" "$(grep -c '^>' "$dir/amplicons.fasta") amplicons, PCR only; ratios: seqkit/quorin $versus"
 }
+
+# Input formats: W1 and W6 read from gzip (and W1 from an RNA copy), each
+# run three times alternating with the plain file; best wall times, results
+# compared with the plain run's.
+best_of_three() {
+  local name=$1 params=$2 best="" wall cpu peak
+  for _ in 1 2 3; do
+    read -r wall cpu peak < <(run_engine "$name" indexed "$params")
+    best=$(awk -v a="$best" -v b="$wall" 'BEGIN { print (a == "" || b < a) ? b : a }')
+  done
+  echo "$best"
+}
+
+format_pair() {
+  local name=$1 plain_input=$2 variant_input=$3
+  local plain_wall variant_wall same=identical
+  plain_wall=$(best_of_three "$name-plain" "$(parameters "$plain_input")")
+  variant_wall=$(best_of_three "$name" "$(parameters "$variant_input")")
+  diff -r -x log_of_analysis "$work/$name-plain/indexed/results" "$work/$name/indexed/results" > "$work/$name/diff.txt" ||
+    same="DIFFERENT (see $work/$name/diff.txt)"
+  local ratio
+  ratio=$(awk -v v="$variant_wall" -v p="$plain_wall" 'BEGIN { printf "%.2f", (p > 0 ? v / p : 0) }')
+  echo "| $name | best of 3 | $variant_wall | | | | | plain $plain_wall s, ratio $ratio | | $same |" >> "$summary"
+  printf '%-7s best wall %6ss, plain %6ss: ratio %s  %s\n' "$name" "$variant_wall" "$plain_wall" "$ratio" "$same"
+}
+
+[ -s "$work/rRNA16S.gold.fasta.gz" ] || gzip -c -6 "$plain" > "$work/rRNA16S.gold.fasta.gz"
+[ -s "$w6.gz" ] || gzip -c -6 "$w6" > "$w6.gz"
+[ -s "$work/rRNA16S.gold.rna.fasta" ] ||
+  awk '/^>/ { print; next } { gsub(/T/, "U"); gsub(/t/, "u"); print }' "$plain" > "$work/rRNA16S.gold.rna.fasta"
+format_pair W1-gz "$plain" "$work/rRNA16S.gold.fasta.gz"
+format_pair W1-rna "$plain" "$work/rRNA16S.gold.rna.fasta"
+format_pair W6-gz "$w6" "$w6.gz"
 
 if [ "$peers" = yes ]; then
   peer W1-peer 0 W1
