@@ -1,6 +1,7 @@
 #include "app/Quorin.h"
 
 #include "app/CommandLine.h"
+#include "app/CreatedDirectories.h"
 #include "app/Quorin_globals.h"
 #include "app/Quorin_params.h"
 #include "app/RunAnalysis.h"

@@ -2,7 +2,7 @@
 
 #include "app/OutputCheck.h"
 #include "app/Quorin_globals.h"
-#include "app/RunStop.h"
+#include "app/CreatedDirectories.h"
 #include "util/ConsoleUtils.h"
 #include "util/FileName.h"
 #include "util/TxtUtils.h"

@@ -1,6 +1,6 @@
 #include "app/RunStop.h"
 
-#include "util/FileName.h"
+#include <string>
 
 int ReportStop(const RunError& error, std::ostream& console, std::ostream& standardError, std::ostream* transcript)
 {
@@ -13,16 +13,4 @@ int ReportStop(const RunError& error, std::ostream& console, std::ostream& stand
         transcript->flush();
     }
     return AbortExitStatus;
-}
-
-void CreatedDirectories::Create(const std::string& directory)
-{
-    if (CreateDirectory(directory)) Add(directory);
-}
-
-void CreatedDirectories::RemoveAll()
-{
-    for (auto directory = directories_.rbegin(); directory != directories_.rend(); ++directory)
-        RemoveDirectoryTree(*directory);
-    directories_.clear();
 }

@@ -5,15 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <boost/filesystem.hpp>
-
 #include <fstream>
 #include <sstream>
 #include <string>
 
 namespace {
-
-namespace fs = boost::filesystem;
 
 struct ShownStop {
     const char* label;
@@ -69,26 +65,6 @@ TEST(ReportStop, TranscriptFileKeepsEarlierTextAndTheStop)
     std::ostringstream standardError;
     ReportStop(RunError("ERROR: bad pivot."), console, standardError, &transcript);
     EXPECT_EQ(ReadFile(dir.File("screen_output.txt")), "Reading dictionary ...\n\nERROR: bad pivot." + Trailer);
-}
-
-// Only what the set-up made goes, nested directories included; what was
-// there before stays.
-TEST(CreatedDirectories, RemovesOnlyWhatItMade)
-{
-    TempDir dir("created");
-    fs::create_directory(dir.File("existing"));
-    WriteFile(dir.File("existing/mine.txt"), "mine");
-    CreatedDirectories created;
-    created.Create(dir.File("existing"));
-    created.Create(dir.File("existing/log"));
-    created.Create(dir.File("results"));
-    created.Create(dir.File("results/log"));
-    created.Create("");
-    WriteFile(dir.File("results/log/p.txt"), "copy");
-    created.RemoveAll();
-    EXPECT_TRUE(fs::exists(dir.File("existing/mine.txt")));
-    EXPECT_FALSE(fs::exists(dir.File("existing/log")));
-    EXPECT_FALSE(fs::exists(dir.File("results")));
 }
 
 }  // namespace
