@@ -127,7 +127,7 @@ bool NucDictionary::Read(std::istream& in, std::ostream& messages)
 {
     problems_.clear();
     errno = 0;
-    if (in.bad() || (in.fail() && !in.eof())) return ReadFailed(0);
+    if (in.bad() || (in.fail() && !in.eof())) return ReadFailed(1);
     std::string line;
     std::size_t lineNumber = 1;
     while (true) {
@@ -145,10 +145,12 @@ void NucDictionary::AddProblem(std::size_t lineNumber, const std::string& what)
     problems_.push_back("line " + std::to_string(lineNumber) + ": " + what);
 }
 
+// Before the first line break nothing was read: the file as a whole
+// failed (a directory opens, then refuses its first read).
 bool NucDictionary::ReadFailed(std::size_t lineNumber)
 {
     const std::string what = "the file could not be read: " + SystemReason();
-    if (lineNumber == 0)
+    if (lineNumber <= 1)
         problems_.push_back(what);
     else
         AddProblem(lineNumber, what);

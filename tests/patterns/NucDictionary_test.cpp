@@ -303,7 +303,7 @@ TEST(DictionaryProblems, DirectoryCannotBeRead)
     NucDictionary dictionary;
     std::ostringstream messages;
     EXPECT_FALSE(dictionary.Read(TestData("patterns"), messages));
-    EXPECT_EQ(dictionary.Problems(), std::vector<std::string>{"line 1: the file could not be read: Is a directory"});
+    EXPECT_EQ(dictionary.Problems(), std::vector<std::string>{"the file could not be read: Is a directory"});
 }
 
 // A second name of a stored pattern leads to the kept entry, whatever the
