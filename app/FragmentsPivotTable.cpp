@@ -2,7 +2,7 @@
 
 #include "app/ReportText.h"
 #include "app/ReportsNumberText.h"
-#include "util/ConsoleUtils.h"
+#include "util/RunError.h"
 
 #include <cstdint>
 #include <string>
@@ -131,15 +131,14 @@ void WriteEnzymeLines(std::ostream& out, const Enzyme& enzyme, const EnzymeColum
 }
 
 // The T-RFs of every pair pooled, and each pair's number of T-RFs.
-void PoolEnzyme(const EnzymeColumn& column, LengthHisto& pool, std::vector<std::uint64_t>& totals,
-                std::ostream& transcript)
+void PoolEnzyme(const EnzymeColumn& column, LengthHisto& pool, std::vector<std::uint64_t>& totals)
 {
     pool = LengthHisto(RunStatistics::InitialHistoBins);
     totals.clear();
     for (const PrimerEnzymeStat* stat : column) {
         if (stat == nullptr)
-            Abort(transcript, "Internal error: invalid iterator returned by FindPrimerEnzymeStat. Please report "
-                              "the issue to the authors.");
+            throw RunError("Internal error: invalid iterator returned by FindPrimerEnzymeStat. Please report "
+                           "the issue to the authors.");
         pool.AddFrom(*stat->Histogram);
         totals.push_back(EventCount(*stat->Histogram));
     }
@@ -157,7 +156,7 @@ void FragmentsPivotTable(std::ostream& out, const std::vector<PrimerEnzymeStat>&
     WritePairHeader(out, items);
     for (std::size_t e = 0; e < items.Enzymes.size(); ++e) {
         console << '.' << std::flush;
-        PoolEnzyme(byEnzyme[e], pool, totals, transcript);
+        PoolEnzyme(byEnzyme[e], pool, totals);
         if (e == 0) WriteColumnHeader(out, byEnzyme[e].size());
         WriteEnzymeLines(out, items.Enzymes[e], byEnzyme[e], pool, totals);
     }

@@ -10,6 +10,6 @@
 // Writes the table of `stats` (either list, in any order) to `out`. Shows
 // progress on `console` (a dot per enzyme) and says " done" on the console
 // and then in the transcript. A pair and enzyme without a record in
-// `stats` ends the run with an internal-error abort.
+// `stats` throws an internal-error RunError.
 void FragmentsPivotTable(std::ostream& out, const std::vector<PrimerEnzymeStat>& stats, const ReportItems& items,
                          std::ostream& console, std::ostream& transcript);

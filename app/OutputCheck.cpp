@@ -1,9 +1,8 @@
 #include "app/OutputCheck.h"
 
 #include "app/Quorin_globals.h"
-#include "util/ConsoleUtils.h"
+#include "util/RunError.h"
 
-#include <cstdlib>
 #include <iostream>
 
 namespace {
@@ -28,9 +27,7 @@ std::string NotWrittenMessage(const std::string& path) { return "ERROR: File \""
 void CloseOutputFile(std::ofstream& out, const std::string& directory, const std::string& fileName)
 {
     if (!out.is_open() || Close(out)) return;
-    const std::string message = NotWrittenMessage(PathOf(directory, fileName));
-    if (ScreenStream.is_open() && ScreenStream.good()) Abort(ScreenStream, message);
-    Abort(message);
+    throw RunError(NotWrittenMessage(PathOf(directory, fileName)));
 }
 
 void CloseRunOutputs()
@@ -39,10 +36,8 @@ void CloseRunOutputs()
     CloseOutputFile(Rejected_No_Primers_Stream, RejectedDirectoryRoot, Rejected_No_Primers);
     CloseOutputFile(Rejected_No_Enzymes_Stream, RejectedDirectoryRoot, Rejected_No_Enzymes);
     if (ScreenStream.is_open() && !Close(ScreenStream))
-        Abort(NotWrittenMessage(PathOf(PathOf(OutputDirectoryRoot, "log_of_analysis"), "screen_output.txt")));
+        throw RunError(NotWrittenMessage(PathOf(PathOf(OutputDirectoryRoot, "log_of_analysis"), "screen_output.txt")));
     // Standard output may itself be a file on a full disk.
-    if (!std::cout.flush()) {
-        std::cerr << "\nERROR: the console output could not be written." << AbortTrailer;
-        std::exit(AbortExitStatus);
-    }
+    if (!std::cout.flush())
+        throw RunError("ERROR: the console output could not be written.", RunError::Form::AbortOnStandardError);
 }

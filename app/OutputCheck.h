@@ -9,13 +9,12 @@
 #include <string>
 
 // Closes `out`, writing out what it still buffers. When this or any earlier
-// write to it failed, ends the run with exit status 1 after
-// "ERROR: File "<directory>/<fileName>" could not be written." and the abort
-// trailer, on the console and in the transcript. A stream that is not open
-// (an output not asked for) is left alone.
+// write to it failed, throws a RunError with
+// "ERROR: File "<directory>/<fileName>" could not be written.". A stream
+// that is not open (an output not asked for) is left alone.
 void CloseOutputFile(std::ofstream& out, const std::string& directory, const std::string& fileName);
 
 // The end of a run: closes the sequence outputs, then the transcript (whose
-// failure is told on the console only), then checks the console itself
-// (told on standard error).
+// failure is then told on the console only, as it is closed), then checks
+// the console itself (told on standard error).
 void CloseRunOutputs();

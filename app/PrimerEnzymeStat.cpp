@@ -1,7 +1,7 @@
 #include "app/PrimerEnzymeStat.h"
 
 #include "app/ReportText.h"
-#include "util/ConsoleUtils.h"
+#include "util/RunError.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@ namespace {
 
 // Ranked records by pair index, so each pair is found in one step.
 std::vector<const PrimerStat*> PrimerStatsByPair(const RunStatistics& statistics,
-                                                 const std::vector<PrimerStat>& primerStats, std::ostream& transcript)
+                                                 const std::vector<PrimerStat>& primerStats)
 {
     std::vector<const PrimerStat*> byPair(statistics.nF * statistics.nR, nullptr);
     // Backwards, so that the first record of a pair wins, as in FindPrimerStat.
@@ -18,8 +18,8 @@ std::vector<const PrimerStat*> PrimerStatsByPair(const RunStatistics& statistics
         if (pair < byPair.size()) byPair[pair] = &*stat;
     }
     if (std::find(byPair.begin(), byPair.end(), nullptr) != byPair.end())
-        Abort(transcript,
-              "Internal error: invalid iterator returned by FindPrimerStat. Please report the issue to the authors.");
+        throw RunError(
+            "Internal error: invalid iterator returned by FindPrimerStat. Please report the issue to the authors.");
     return byPair;
 }
 
@@ -70,9 +70,9 @@ void PrimerEnzymeStat::AppendTo(std::string& text, ReportsNumberText& numbers) c
 }
 
 PrimerEnzymeLists BuildPrimerEnzymeLists(const RunStatistics& statistics, const std::vector<PrimerStat>& primerStats,
-                                         const std::vector<Enzyme>& enzymes, std::ostream& transcript)
+                                         const std::vector<Enzyme>& enzymes)
 {
-    const std::vector<const PrimerStat*> byPair = PrimerStatsByPair(statistics, primerStats, transcript);
+    const std::vector<const PrimerStat*> byPair = PrimerStatsByPair(statistics, primerStats);
     PrimerEnzymeLists lists;
     lists.Forward.reserve(byPair.size() * enzymes.size());
     lists.Reverse.reserve(byPair.size() * enzymes.size());

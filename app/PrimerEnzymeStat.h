@@ -56,9 +56,9 @@ struct PrimerEnzymeLists {
 
 // `primerStats` must hold a record for every pair (in any order); the
 // records keep pointers into it, so it must not change afterwards. A pair
-// without a record ends the run with an internal-error abort.
+// without a record throws an internal-error RunError.
 PrimerEnzymeLists BuildPrimerEnzymeLists(const RunStatistics& statistics, const std::vector<PrimerStat>& primerStats,
-                                         const std::vector<Enzyme>& enzymes, std::ostream& transcript);
+                                         const std::vector<Enzyme>& enzymes);
 
 // Orders by the rule (SortByUniqueTRFs or SortByDNAMatches), then by the
 // forward primer, reverse primer and enzyme list positions: a total order.

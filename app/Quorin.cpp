@@ -1,13 +1,49 @@
 #include "app/Quorin.h"
 
 #include "app/CommandLine.h"
+#include "app/CreatedDirectories.h"
+#include "app/Quorin_globals.h"
 #include "app/Quorin_params.h"
 #include "app/RunAnalysis.h"
+#include "app/RunStop.h"
+
+#include <iostream>
+
+namespace {
+
+// The transcript takes the stop as well while it can still be written.
+int ShowStop(const RunError& error)
+{
+    std::ostream* transcript = ScreenStream.is_open() && ScreenStream.good() ? &ScreenStream : nullptr;
+    return ReportStop(error, std::cout, std::cerr, transcript);
+}
+
+// Closed before their directories go; nothing of them is kept.
+void CloseSetUpStreams()
+{
+    for (std::ofstream* stream : {&ScreenStream, &AcceptedStream, &Rejected_No_Primers_Stream,
+                                  &Rejected_No_Enzymes_Stream})
+        if (stream->is_open()) stream->close();
+}
+
+}  // namespace
 
 int RunQuorin(int argc, const char* const* argv)
 {
     if (HandleInformationalOption(argc, argv)) return 0;
-    ProcessParams(argc, argv);
-    RunAnalysis();
+    CreatedDirectories created;
+    try {
+        ProcessParams(argc, argv, created);
+    } catch (const RunError& error) {
+        const int status = ShowStop(error);
+        CloseSetUpStreams();
+        created.RemoveAll();
+        return status;
+    }
+    try {
+        RunAnalysis();
+    } catch (const RunError& error) {
+        return ShowStop(error);
+    }
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "app/OutputCheck.h"
 #include "app/Quorin_globals.h"
+#include "app/CreatedDirectories.h"
 #include "util/ConsoleUtils.h"
 #include "util/FileName.h"
 #include "util/TxtUtils.h"
@@ -29,7 +30,7 @@ void NameResultsDirectory()
 void CopyParameterFile(const std::string& logDirectory)
 {
     if (!CopyFileIntoDirectory(Parameters_FileName, logDirectory))
-        Abort("FileSystem ERROR: original parameters file cannot be copied into directory with results.");
+        throw RunError("FileSystem ERROR: original parameters file cannot be copied into directory with results.");
 }
 
 void OpenTranscriptAndShowTitle(const std::string& logDirectory)
@@ -66,15 +67,15 @@ void WriteVersionAndDate(const std::string& logDirectory)
 }
 
 // A stream whose file name is empty stays closed; writing to it does nothing.
-void OpenSequenceOutputs()
+void OpenSequenceOutputs(CreatedDirectories& created)
 {
     if (!Accepted_File_Name.empty()) {
         AcceptedDirectoryRoot = PathIn(OutputDirectoryRoot, "accepted_sequences");
-        CreateDirectory(AcceptedDirectoryRoot);
+        created.Create(AcceptedDirectoryRoot);
     }
     if (!Rejected_No_Primers.empty() || !Rejected_No_Enzymes.empty()) {
         RejectedDirectoryRoot = PathIn(OutputDirectoryRoot, "rejected_sequences");
-        CreateDirectory(RejectedDirectoryRoot);
+        created.Create(RejectedDirectoryRoot);
     }
     OpenFileTrunc(Rejected_No_Primers_Stream, RejectedDirectoryRoot, Rejected_No_Primers, UseLocaleSettings);
     OpenFileTrunc(Rejected_No_Enzymes_Stream, RejectedDirectoryRoot, Rejected_No_Enzymes, UseLocaleSettings);
@@ -83,16 +84,16 @@ void OpenSequenceOutputs()
 
 }  // namespace
 
-std::string CreateResultsDirectoryAndLog()
+std::string CreateResultsDirectoryAndLog(CreatedDirectories& created)
 {
     NameResultsDirectory();
-    CreateDirectory(OutputDirectoryRoot);
+    created.Create(OutputDirectoryRoot);
     const std::string logDirectory = PathIn(OutputDirectoryRoot, "log_of_analysis");
-    CreateDirectory(logDirectory);
+    created.Create(logDirectory);
     CopyParameterFile(logDirectory);
     OpenTranscriptAndShowTitle(logDirectory);
     WriteParameterListings(logDirectory);
     WriteVersionAndDate(logDirectory);
-    OpenSequenceOutputs();
+    OpenSequenceOutputs(created);
     return logDirectory;
 }

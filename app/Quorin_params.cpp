@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <sstream>
 
 namespace {
 
@@ -18,8 +19,9 @@ void ReadParameterFile()
     try {
         EnzParams.ReadFromFile(Parameters_FileName);
     } catch (const TxtParamExcept& error) {
-        error.Print(std::cout);
-        WaitAnyKeyExit();
+        std::ostringstream text;
+        error.Print(text);
+        throw RunError(text.str(), RunError::Form::Verbatim);
     }
 }
 
@@ -28,7 +30,7 @@ void CheckRequiredParameters()
     if (EnzParams.CountRequiredNonSet() == 0) return;
     EnzParams.WriteToStream(std::cout);
     std::cout << '\n';
-    Abort("ERROR: At least one REQUIRED parameter is not set.");
+    throw RunError("ERROR: At least one REQUIRED parameter is not set.");
 }
 
 void RaiseTo(std::int32_t& value, std::int32_t lowest) { value = std::max(value, lowest); }
@@ -54,12 +56,12 @@ void NormaliseParameters()
 void CheckAcceptedGrouping()
 {
     if (GroupAcceptedIntoFiles && Accepted_File_Name.empty())
-        Abort("ERROR: Accepted_File_Name not set but Group_Accepted_Into_Files is true");
+        throw RunError("ERROR: Accepted_File_Name not set but Group_Accepted_Into_Files is true");
 }
 
 }  // namespace
 
-void ProcessParams(int argc, const char* const* argv)
+void ProcessParams(int argc, const char* const* argv, CreatedDirectories& created)
 {
     RegisterRunParameters(EnzParams);
     ObtainParameterFileName(argc, argv, Parameters_FileName, "Quorin_params.txt");
@@ -67,7 +69,7 @@ void ProcessParams(int argc, const char* const* argv)
     CheckRequiredParameters();
     NormaliseParameters();
     CheckAcceptedGrouping();
-    const std::string logDirectory = CreateResultsDirectoryAndLog();
+    const std::string logDirectory = CreateResultsDirectoryAndLog(created);
     DefinePrimersAndEnzymes(logDirectory);
     std::cout << SetupSeparator;
     ScreenStream << SetupSeparator;

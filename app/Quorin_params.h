@@ -6,6 +6,8 @@
 
 #include <string>
 
+class CreatedDirectories;
+
 // Registers the run parameters with `chain`, in the order of the listings,
 // bound to the globals of Quorin_globals.h (which receive their defaults).
 // The symbolic-value dictionaries live as long as the process.
@@ -13,10 +15,11 @@ void RegisterRunParameters(TxtParamChain& chain);
 
 // Reads the parameter file named on the command line (or asked for), checks
 // and normalises the values, creates the results directory with its log and
-// the sequence streams, and defines the primers and enzymes. Returns only
-// on success; every failure ends the process with its message and status 1.
-void ProcessParams(int argc, const char* const* argv);
+// the sequence streams, and defines the primers and enzymes. Every failure
+// throws a RunError; `created` lists the directories made until then.
+void ProcessParams(int argc, const char* const* argv, CreatedDirectories& created);
 
 // Reads the dictionaries, builds ForwardPrimers, ReversePrimers and
-// Enzymes, and writes the duplicates reports into `logDirectory`.
+// Enzymes, tells the console how named items were read, and writes the
+// duplicates reports into `logDirectory`.
 void DefinePrimersAndEnzymes(const std::string& logDirectory);

@@ -1,12 +1,13 @@
 // The primers and enzymes of a run: dictionaries, record lists, the
-// "No ... specified" stops and the duplicates reports.
+// "No ... specified" stops, the notes on how named items were read and
+// the duplicates reports.
 
 #include "app/OutputCheck.h"
 #include "app/Quorin_globals.h"
 #include "app/Quorin_params.h"
 #include "patterns/PrimerEnzymeUtils.h"
-#include "util/ConsoleUtils.h"
 #include "util/FileName.h"
+#include "util/RunError.h"
 
 #include <iostream>
 
@@ -26,25 +27,36 @@ void ReportDuplicates(const NucDictionary& dictionary, const std::string& logDir
     CloseOutputFile(report, logDirectory, fileName);
 }
 
+// Console only: the transcript's listing already shows each record's
+// name and pattern, and it stays as it was for runs without such items.
+void ShowNotes(const std::vector<std::string>& notes)
+{
+    for (const std::string& note : notes) std::cout << note << '\n';
+    if (!notes.empty()) std::cout << '\n';
+}
+
 }  // namespace
 
 void DefinePrimersAndEnzymes(const std::string& logDirectory)
 {
-    Helper_DefineForwardPrimers(ScreenStream, DefaultForwardPrimerDictionary, ForwardPrimers, ASCII_ForwardPrimers,
-                                Forward_Primer_Dictionary, false, Max_Primer_Degeneration, Strict_Primer_Match,
-                                Primer_Matches_Aligned_Sites_Only);
-    Helper_DefineReversePrimers(ScreenStream, DefaultReversePrimerDictionary, ReversePrimers, ASCII_ReversePrimers,
-                                Reverse_Primer_Dictionary, false, Max_Primer_Degeneration, Strict_Primer_Match,
-                                Primer_Matches_Aligned_Sites_Only);
-    if (ForwardPrimers.empty()) Abort(ScreenStream, "ERROR: No Forward Primer specified.");
-    if (ReversePrimers.empty()) Abort(ScreenStream, "ERROR: No Reverse Primer specified.");
+    ShowNotes(Helper_DefineForwardPrimers(ScreenStream, DefaultForwardPrimerDictionary, ForwardPrimers,
+                                          ASCII_ForwardPrimers, Forward_Primer_Dictionary, false,
+                                          Max_Primer_Degeneration, Strict_Primer_Match,
+                                          Primer_Matches_Aligned_Sites_Only));
+    ShowNotes(Helper_DefineReversePrimers(ScreenStream, DefaultReversePrimerDictionary, ReversePrimers,
+                                          ASCII_ReversePrimers, Reverse_Primer_Dictionary, false,
+                                          Max_Primer_Degeneration, Strict_Primer_Match,
+                                          Primer_Matches_Aligned_Sites_Only));
+    if (ForwardPrimers.empty()) throw RunError("ERROR: No Forward Primer specified.");
+    if (ReversePrimers.empty()) throw RunError("ERROR: No Reverse Primer specified.");
     ReportDuplicates(DefaultForwardPrimerDictionary, logDirectory, "Forward Primer", "DuplicateForwardPrimers.txt",
                      "Forward Primers");
     ReportDuplicates(DefaultReversePrimerDictionary, logDirectory, "Reverse Primer", "DuplicateReversePrimers.txt",
                      "Reverse Primers");
 
-    Helper_DefineEnzymes(ScreenStream, DefaultEnzymeDictionary, Enzymes, ASCII_Enzymes, Enzyme_Dictionary, false,
-                         Max_Enzyme_Degeneration, Strict_Enzyme_Match, Enzyme_Matches_Aligned_Sites_Only);
-    if (Enzymes.empty()) Abort(ScreenStream, "ERROR: No Enzyme specified.");
+    // No enzyme at all is a primers-only run, as the helper has announced.
+    ShowNotes(Helper_DefineEnzymes(ScreenStream, DefaultEnzymeDictionary, Enzymes, ASCII_Enzymes, Enzyme_Dictionary,
+                                   false, Max_Enzyme_Degeneration, Strict_Enzyme_Match,
+                                   Enzyme_Matches_Aligned_Sites_Only));
     ReportDuplicates(DefaultEnzymeDictionary, logDirectory, "Enzyme", "DuplicateEnzymes.txt", "Enzymes");
 }

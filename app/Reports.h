@@ -65,10 +65,9 @@ void WriteTRFTable(std::ostream& out, const std::vector<PrimerEnzymeStat>& ranke
 
 // Ranks both lists by `sortCriterion` (SortByUniqueTRFs or
 // SortByDNAMatches) and writes that rule's forward and reverse reports,
-// emptying their files first. Any other criterion ends the run with an
-// internal-error abort.
-void WriteRankedTRFReports(int sortCriterion, PrimerEnzymeLists& lists, const EnzymeReportSettings& settings,
-                           std::ostream& transcript);
+// emptying their files first. Any other criterion throws an
+// internal-error RunError.
+void WriteRankedTRFReports(int sortCriterion, PrimerEnzymeLists& lists, const EnzymeReportSettings& settings);
 
 // Builds both lists from `primerStats` (every pair's record, as returned
 // by WritePrimerPairReport) and writes the four reports and the two pivot

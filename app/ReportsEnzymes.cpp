@@ -3,7 +3,7 @@
 #include "app/OutputCheck.h"
 #include "app/ReportLimits.h"
 #include "app/ReportText.h"
-#include "util/ConsoleUtils.h"
+#include "util/RunError.h"
 #include "util/FileName.h"
 
 #include <fstream>
@@ -73,11 +73,11 @@ struct RuleFileNames {
     const std::string& Reverse;
 };
 
-RuleFileNames FileNamesOfRule(int sortCriterion, const EnzymeReportSettings& settings, std::ostream& transcript)
+RuleFileNames FileNamesOfRule(int sortCriterion, const EnzymeReportSettings& settings)
 {
     if (sortCriterion == SortByUniqueTRFs) return {settings.ForwardFileName, settings.ReverseFileName};
     if (sortCriterion == SortByDNAMatches) return {settings.ForwardAltFileName, settings.ReverseAltFileName};
-    Abort(transcript, "ERROR: Internal Error (invalid SortCriterion). Please report the issue to the authors.");
+    throw RunError("ERROR: Internal Error (invalid SortCriterion). Please report the issue to the authors.");
 }
 
 void WriteFragmentsPivotTables(const PrimerEnzymeLists& lists, const ReportItems& items,
@@ -123,12 +123,11 @@ void WriteTRFTable(std::ostream& out, const std::vector<PrimerEnzymeStat>& ranke
     WriteAll(out, text);
 }
 
-void WriteRankedTRFReports(int sortCriterion, PrimerEnzymeLists& lists, const EnzymeReportSettings& settings,
-                           std::ostream& transcript)
+void WriteRankedTRFReports(int sortCriterion, PrimerEnzymeLists& lists, const EnzymeReportSettings& settings)
 {
     RankPrimerEnzymeStats(lists.Forward, sortCriterion);
     RankPrimerEnzymeStats(lists.Reverse, sortCriterion);
-    const RuleFileNames names = FileNamesOfRule(sortCriterion, settings, transcript);
+    const RuleFileNames names = FileNamesOfRule(sortCriterion, settings);
     ReportFilePair files(settings.Directory, names.Forward, names.Reverse, settings.UseLocaleSettings);
     if (std::ostream* out = files.Forward()) WriteTRFTable(*out, lists.Forward, settings);
     if (std::ostream* out = files.Reverse()) WriteTRFTable(*out, lists.Reverse, settings);
@@ -139,8 +138,8 @@ void WriteEnzymeReports(const std::vector<PrimerStat>& primerStats, const RunSta
                         const ReportItems& items, const EnzymeReportSettings& settings,
                         const ReportConsole& console)
 {
-    PrimerEnzymeLists lists = BuildPrimerEnzymeLists(statistics, primerStats, items.Enzymes, console.Transcript);
-    WriteRankedTRFReports(SortByUniqueTRFs, lists, settings, console.Transcript);
-    WriteRankedTRFReports(SortByDNAMatches, lists, settings, console.Transcript);
+    PrimerEnzymeLists lists = BuildPrimerEnzymeLists(statistics, primerStats, items.Enzymes);
+    WriteRankedTRFReports(SortByUniqueTRFs, lists, settings);
+    WriteRankedTRFReports(SortByDNAMatches, lists, settings);
     WriteFragmentsPivotTables(lists, items, settings, console);
 }

@@ -129,7 +129,7 @@ void BM_FragmentsPivotTable(benchmark::State& state)
     const Configuration& run = Run16S();
     std::vector<PrimerStat> primerStats = BuildPrimerStats(run.statistics, run.forward, run.reverse);
     std::ostringstream console;
-    const PrimerEnzymeLists lists = BuildPrimerEnzymeLists(run.statistics, primerStats, run.enzymes, console);
+    const PrimerEnzymeLists lists = BuildPrimerEnzymeLists(run.statistics, primerStats, run.enzymes);
     const ReportItems items{run.forward, run.reverse, run.enzymes};
     std::size_t bytes = 0;
     std::size_t lines = 0;

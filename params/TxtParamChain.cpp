@@ -1,5 +1,7 @@
 #include "params/TxtParamChain.h"
+
 #include "params/TxtParamExcept.h"
+#include "util/TxtUtils.h"
 
 #include <algorithm>
 #include <limits>
@@ -90,6 +92,23 @@ void TxtParamChain::AddParam(const std::string& name, const std::string& categor
 {
     Append(name, categoryName, category, &variable, required, dict);
     variable.clear();
+}
+
+std::string TxtParamChain::ClosestName(const std::string& name) const
+{
+    // A quarter of the name may be wrong, and at least two characters: a
+    // swapped pair or a dropped letter in a short name is still a typo.
+    const std::size_t nearEnough = std::max<std::size_t>(2, name.size() / 4);
+    std::size_t best = nearEnough + 1;
+    std::string closest;
+    for (const TxtParam& param : params_) {
+        const std::size_t distance = CaseInsensitiveEditDistance(name, param.Name());
+        if (distance < best) {
+            best = distance;
+            closest = param.Name();
+        }
+    }
+    return closest;
 }
 
 TxtParam* TxtParamChain::FindParam(const std::string& name)

@@ -35,6 +35,10 @@ public:
     void AddParam(const std::string& name, const std::string& categoryName, std::int32_t category,
                   std::vector<std::string>& variable, bool required, const TxtParamDict* dict);
 
+    // The registered name nearest to `name` by CaseInsensitiveEditDistance,
+    // the first in registration order among equals; empty when none is
+    // near enough to be a likely typo.
+    std::string ClosestName(const std::string& name) const;
     // Exact, case-sensitive name; null when not registered.
     TxtParam* FindParam(const std::string& name);
     const TxtParam* FindParam(const std::string& name) const;
@@ -59,7 +63,8 @@ public:
 private:
     void Append(const std::string& name, const std::string& categoryName, std::int32_t category,
                 TxtParamTarget target, bool required, const TxtParamDict* dict);
-    void ReadLine(const std::string& line);
+    // lineNumber: 1-based, for the messages.
+    void ReadLine(const std::string& line, std::size_t lineNumber);
 
     // A deque keeps every record at its address as the chain grows:
     // exceptions point at records.

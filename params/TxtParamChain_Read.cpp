@@ -6,6 +6,7 @@
 
 #include "util/TxtUtils.h"
 
+#include <cctype>
 #include <fstream>
 #include <istream>
 
@@ -28,6 +29,25 @@ std::string ExtractValue(const std::string& line, std::size_t pos)
     return line.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
 }
 
+// Skips blanks and empty lines as `in >> std::ws` would, counting the line
+// feeds into lineNumber.
+void SkipSpace(std::istream& in, std::size_t& lineNumber)
+{
+    while (true) {
+        const int c = in.peek();
+        if (c == std::char_traits<char>::eof() || !std::isspace(c)) return;
+        if (in.get() == '\n') ++lineNumber;
+    }
+}
+
+// What the user probably meant by an unknown name on line `lineNumber`.
+std::string UnknownNameHint(const TxtParamChain& chain, const std::string& name)
+{
+    if (chain.FindParam(name) != nullptr) return "a value must follow the name.";
+    const std::string closest = chain.ClosestName(name);
+    return closest.empty() ? std::string() : "did you mean " + closest + "?";
+}
+
 }  // namespace
 
 void TxtParamChain::ReadFromFile(const std::string& fileName)
@@ -41,28 +61,30 @@ void TxtParamChain::ReadFromFile(const std::string& fileName)
 
 void TxtParamChain::ReadFromStream(std::istream& in)
 {
+    std::size_t lineNumber = 1;
     while (true) {
-        in >> std::ws;
+        SkipSpace(in, lineNumber);
         if (in.bad()) throw TxtParamUnknownError();
-        if (in.eof()) return;
+        if (in.peek() == std::char_traits<char>::eof()) return;
         std::string line;
         std::getline(in, line);
         if (in.bad()) throw TxtParamUnknownError(line);
         RemoveTrailing_CR_NL(line);
-        ReadLine(line);
+        ReadLine(line, lineNumber);
+        ++lineNumber;
     }
 }
 
-void TxtParamChain::ReadLine(const std::string& line)
+void TxtParamChain::ReadLine(const std::string& line, std::size_t lineNumber)
 {
     if (line.empty() || line[0] == ';') return;
     const std::size_t nameEnd = std::min(line.find_first_not_of(NameCharacters), line.size());
     if (nameEnd == 0) throw TxtParamUnknownError(line);
     const std::string name = line.substr(0, nameEnd);
-    if (nameEnd == line.size()) throw TxtParamUnknownParam(name);
+    if (nameEnd == line.size()) throw TxtParamUnknownParam(name, lineNumber, UnknownNameHint(*this, name));
     if (line[nameEnd] != ' ' && line[nameEnd] != '\t') throw TxtParamUnknownError(line);
     const std::string value = ExtractValue(line, nameEnd);
     TxtParam* param = FindParam(name);
-    if (param == nullptr) throw TxtParamUnknownParam(name);
+    if (param == nullptr) throw TxtParamUnknownParam(name, lineNumber, UnknownNameHint(*this, name));
     param->SetFromText(value);
 }

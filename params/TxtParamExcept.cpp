@@ -56,7 +56,15 @@ void TxtParamFileNotOpen::Print(std::ostream& out) const
 
 void TxtParamUnknownParam::Print(std::ostream& out) const
 {
-    out << "\n\nError: Unknown parameter:\n" << Indent << name_ << ".\n\n";
+    out << "\n\nError: Unknown parameter:\n" << Indent << name_ << ".\n";
+    if (line_ != 0) {
+        out << Indent << "line " << line_;
+        if (hint_.empty())
+            out << ".\n";
+        else
+            out << "; " << hint_ << "\n";
+    }
+    out << "\n";
 }
 
 void TxtParamUnknownError::Print(std::ostream& out) const

@@ -2,6 +2,7 @@
 // Errors of the parameter engine. The catcher prints the message with
 // Print on the console and stops; the texts are fixed.
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <iosfwd>
@@ -56,11 +57,22 @@ private:
 class TxtParamUnknownParam : public TxtParamExcept {
 public:
     explicit TxtParamUnknownParam(std::string name) : TxtParamExcept(nullptr), name_(std::move(name)) {}
+    // `line` is 1-based; `hint` (may be empty) follows it on the detail
+    // line, e.g. "did you mean Forward_Output_File_Name?".
+    TxtParamUnknownParam(std::string name, std::size_t line, std::string hint)
+        : TxtParamExcept(nullptr), name_(std::move(name)), line_(line), hint_(std::move(hint))
+    {
+    }
     const std::string& Name() const { return name_; }
+    // 0 when the line is not known.
+    std::size_t Line() const { return line_; }
+    const std::string& Hint() const { return hint_; }
     void Print(std::ostream& out) const override;
 
 private:
     std::string name_;
+    std::size_t line_ = 0;
+    std::string hint_;
 };
 
 // A syntax error (with the line) or a read error (with or without it).

@@ -1,6 +1,6 @@
 #include "patterns/ForwardPrimer.h"
 
-#include "patterns/NucDictionary.h"
+#include "patterns/ItemResolution.h"
 #include "patterns/PatternChars.h"
 
 ForwardPrimer::ForwardPrimer()
@@ -37,9 +37,12 @@ bool ForwardPrimer::AssignText(const std::string& name, std::string_view pattern
 
 bool ForwardPrimer::Assign(const std::string& text, const NucDictionary& dictionary)
 {
-    if (const std::string* pattern = dictionary.GetPattern(text)) return Assign(text, *pattern);
-    if (const std::string* name = dictionary.GetName(text)) return Assign(*name, text);
-    return Assign(text, text);
+    const ResolvedItem item = ResolveItem(text, dictionary);
+    if (item.kind == ResolvedItem::Kind::UnknownName) {
+        BeginText(item.name);
+        return false;
+    }
+    return Assign(item.name, item.pattern);
 }
 
 bool ForwardPrimer::MakePattern(int maxDegeneracy, bool strict, bool alignedOnly)

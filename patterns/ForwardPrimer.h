@@ -23,9 +23,8 @@ public:
     // Sets name and text, upper-cased; false at the first character that
     // no pattern may hold. Always leaves the record without cells.
     virtual bool Assign(const std::string& name, const std::string& pattern);
-    // `text` is a dictionary name (the record keeps `text` as its name), a
-    // stored pattern (the record takes the entry's name) or else a literal
-    // pattern that is also the record's name.
+    // `text` is read as ResolveItem reads it (ItemResolution.h); false for
+    // a name the dictionary lacks as well as for a refused character.
     bool Assign(const std::string& text, const NucDictionary& dictionary);
 
     // Compiles the text into one cell per letter; maxDegeneracy is limited

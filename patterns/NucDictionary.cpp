@@ -4,6 +4,8 @@
 #include "util/ConsoleUtils.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 
@@ -27,10 +29,12 @@ bool IsNameChar(char c)
     return u >= 33 && u <= 127;
 }
 
-// Skips white space, line breaks included. False on a hard read error.
-bool SkipSpace(std::istream& in)
+// Skips white space, line breaks included, counting the line feeds into
+// lineNumber. False on a hard read error.
+bool SkipSpace(std::istream& in, std::size_t& lineNumber)
 {
-    while (IsLineSpace(in.peek())) in.get();
+    while (IsLineSpace(in.peek()))
+        if (in.get() == '\n') ++lineNumber;
     return !in.bad();
 }
 
@@ -45,23 +49,42 @@ bool ReadLine(std::istream& in, std::string& line)
     return true;
 }
 
-// Splits an examined line into name and pattern; false for an invalid line.
-bool SplitLine(std::string_view text, std::string& name, std::string& pattern)
+constexpr const char* BadNameCharacter = "the name holds a character that is not printable ASCII";
+
+// What is wrong with an examined line whose name ends at `end` without a
+// blank after it.
+const char* UnfinishedName(std::string_view text, std::size_t end)
+{
+    if (end < text.size()) return BadNameCharacter;
+    if (text.size() == ExaminedLength) return "the name is longer than 254 characters";
+    return "the name has no pattern after it";
+}
+
+// Splits an examined line into name and pattern; for an invalid line,
+// returns what is wrong with it (null for a valid one).
+const char* SplitLine(std::string_view text, std::string& name, std::string& pattern)
 {
     std::size_t pos = 0;
     while (pos < text.size() && IsNameChar(text[pos])) ++pos;
-    if (pos == 0 || pos == text.size() || !IsBlankOrTab(text[pos])) return false;
+    if (pos == 0) return BadNameCharacter;
+    if (pos == text.size() || !IsBlankOrTab(text[pos])) return UnfinishedName(text, pos);
     name.assign(text.substr(0, pos));
     while (pos < text.size() && IsBlankOrTab(text[pos])) ++pos;
     if (pos < text.size() && text[pos] == '"') {
         const std::size_t close = text.find('"', pos + 1);
         pattern.assign(text.substr(pos + 1, close == std::string_view::npos ? std::string_view::npos : close - pos - 1));
-        return true;
+        return nullptr;
     }
     std::size_t end = pos;
     while (end < text.size() && !IsBlankOrTab(text[end])) ++end;
     pattern.assign(text.substr(pos, end - pos));
-    return true;
+    return nullptr;
+}
+
+// errno is the only trace a failed open or read leaves; 0 says nothing.
+std::string SystemReason()
+{
+    return errno != 0 ? std::string(std::strerror(errno)) : std::string("unknown reason");
 }
 
 }  // namespace
@@ -87,8 +110,12 @@ bool CaseInsensitiveStringCompare(std::string_view a, std::string_view b)
 
 bool NucDictionary::Read(const std::string& fileName, std::ostream& messages)
 {
+    errno = 0;
     std::ifstream in(fileName);
-    if (!in.is_open()) return false;
+    if (!in.is_open()) {
+        problems_.assign(1, "the file cannot be opened: " + SystemReason());
+        return false;
+    }
     return Read(in, messages);
 }
 
@@ -98,27 +125,53 @@ bool NucDictionary::Read(std::istream& in) { return Read(in, std::cout); }
 
 bool NucDictionary::Read(std::istream& in, std::ostream& messages)
 {
-    if (in.bad() || (in.fail() && !in.eof())) return false;
-    bool result = true;
+    problems_.clear();
+    errno = 0;
+    if (in.bad() || (in.fail() && !in.eof())) return ReadFailed(1);
     std::string line;
+    std::size_t lineNumber = 1;
     while (true) {
-        if (!SkipSpace(in)) return false;
-        if (in.peek() == std::char_traits<char>::eof()) return !in.bad() && result;
-        if (!ReadLine(in, line)) return false;
-        const LineOutcome outcome = TakeLine(line, messages);
+        if (!SkipSpace(in, lineNumber)) return ReadFailed(lineNumber);
+        if (in.peek() == std::char_traits<char>::eof()) return in.bad() ? ReadFailed(lineNumber) : problems_.empty();
+        if (!ReadLine(in, line)) return ReadFailed(lineNumber);
+        const LineOutcome outcome = TakeLine(line, lineNumber, messages);
         if (outcome == LineOutcome::Ambiguous) return false;
-        if (outcome == LineOutcome::Invalid) result = false;
+        ++lineNumber;
     }
 }
 
-NucDictionary::LineOutcome NucDictionary::TakeLine(const std::string& line, std::ostream& messages)
+void NucDictionary::AddProblem(std::size_t lineNumber, const std::string& what)
+{
+    problems_.push_back("line " + std::to_string(lineNumber) + ": " + what);
+}
+
+// Before the first line break nothing was read: the file as a whole
+// failed (a directory opens, then refuses its first read).
+bool NucDictionary::ReadFailed(std::size_t lineNumber)
+{
+    const std::string what = "the file could not be read: " + SystemReason();
+    if (lineNumber <= 1)
+        problems_.push_back(what);
+    else
+        AddProblem(lineNumber, what);
+    return false;
+}
+
+NucDictionary::LineOutcome NucDictionary::TakeLine(const std::string& line, std::size_t lineNumber,
+                                                   std::ostream& messages)
 {
     if (line.front() == ';') return LineOutcome::Taken;
     std::string name;
     std::string pattern;
     const std::string_view examined = std::string_view(line).substr(0, ExaminedLength);
-    if (!SplitLine(examined, name, pattern)) return LineOutcome::Invalid;
-    return TakeEntry(name, pattern, messages);
+    if (const char* wrong = SplitLine(examined, name, pattern)) {
+        AddProblem(lineNumber, wrong);
+        return LineOutcome::Invalid;
+    }
+    const LineOutcome outcome = TakeEntry(name, pattern, messages);
+    if (outcome == LineOutcome::Ambiguous)
+        AddProblem(lineNumber, "the name " + name + " was given another pattern before");
+    return outcome;
 }
 
 NucDictionary::LineOutcome NucDictionary::TakeEntry(const std::string& name, const std::string& pattern,
@@ -152,5 +205,15 @@ const std::string* NucDictionary::GetName(std::string_view pattern) const
 {
     for (const auto& entry : entries_)
         if (CaseInsensitiveStringCompare(entry.second, pattern)) return &entry.first;
+    return nullptr;
+}
+
+const std::string* NucDictionary::KeptNameOfDuplicate(std::string_view name) const
+{
+    for (const NucDuplicates::Pair& pair : duplicates_.Pairs())
+        if (CaseInsensitiveStringCompare(pair.Duplicate, name)) {
+            const auto kept = entries_.find(pair.KeptName);
+            if (kept != entries_.end()) return &kept->first;
+        }
     return nullptr;
 }

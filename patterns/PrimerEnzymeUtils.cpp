@@ -1,15 +1,21 @@
 #include "patterns/PrimerEnzymeUtils.h"
 
+#include "patterns/ItemResolution.h"
 #include "patterns/TextLayout.h"
-#include "util/ConsoleUtils.h"
+#include "util/RunError.h"
 
 #include <iostream>
+#include <set>
+#include <utility>
 
 namespace {
 
 // What differs between the three kinds besides the record class.
 struct KindTexts {
     const char* errorPrefix;
+    // "<kindName> BsaI is not in the <dictionaryName>"
+    const char* kindName;
+    const char* dictionaryName;
     const char* nothingChosen;
     const char* emptyDictionary;
     const char* dictionarySize;
@@ -22,7 +28,9 @@ struct KindTexts {
 };
 
 constexpr KindTexts ForwardPrimerTexts = {
-    "\nERROR: Invalid Forward Primer pattern ",
+    "ERROR: Invalid Forward Primer pattern ",
+    "Forward primer",
+    "forward primer dictionary",
     "No Forward Primer patterns are specified.\n\n",
     "Forward Primer dictionary is empty.\n\n",
     "Number of Forward Primers in the dictionary: ",
@@ -34,7 +42,9 @@ constexpr KindTexts ForwardPrimerTexts = {
 };
 
 constexpr KindTexts ReversePrimerTexts = {
-    "\nERROR: Invalid Reverse Primer ",
+    "ERROR: Invalid Reverse Primer ",
+    "Reverse primer",
+    "reverse primer dictionary",
     "No Reverse Primers are specified.\n\n",
     "Reverse Primer dictionary is empty.\n\n",
     "Number of Reverse Primers in the dictionary: ",
@@ -46,7 +56,9 @@ constexpr KindTexts ReversePrimerTexts = {
 };
 
 constexpr KindTexts EnzymeTexts = {
-    "\nERROR: Invalid Enzyme pattern ",
+    "ERROR: Invalid Enzyme pattern ",
+    "Enzyme",
+    "enzyme dictionary",
     "No Enzymes are specified.\nThe analysis is limited to Primers.\n\n",
     "Enzyme dictionary is empty.\n\n",
     "Number of Enzymes in the dictionary: ",
@@ -72,17 +84,67 @@ void WriteBoth(std::ostream& log, const std::string& text)
     log << text;
 }
 
-[[noreturn]] void AbortWith(std::ostream& log, const std::string& text)
+// Enough to find the fault; a binary file named as a dictionary would
+// otherwise list thousands of lines.
+constexpr std::size_t ShownProblems = 10;
+
+std::string DictionaryProblems(const std::string& file, const std::vector<std::string>& problems)
 {
-    WriteBoth(log, text);
-    Abort(log);
+    std::string text;
+    for (std::size_t i = 0; i < problems.size() && i < ShownProblems; ++i)
+        text += "\n" + file + ": " + problems[i] + ".";
+    if (problems.size() > ShownProblems)
+        text += "\n... and " + std::to_string(problems.size() - ShownProblems) + " more.";
+    return text;
 }
 
 void ReadDictionaries(std::ostream& log, NucDictionary& dictionary, const std::vector<std::string>& files)
 {
     for (const std::string& file : files)
-        if (!dictionary.Read(file, log)) ErrorInFileOrNotOpenAbort(log, file);
+        if (!dictionary.Read(file, log))
+            throw RunError("ERROR: File \"" + file + "\" could not be opened\nor errors discovered in file contents." +
+                           DictionaryProblems(file, dictionary.Problems()));
 }
+
+std::string FileList(const std::vector<std::string>& files)
+{
+    if (files.empty()) return "No dictionary file is named.";
+    std::string text = "Dictionary files:";
+    for (const std::string& file : files) text += " " + file;
+    return text + ".";
+}
+
+[[noreturn]] void UnknownName(const KindTexts& texts, const std::string& item, const std::vector<std::string>& files)
+{
+    throw RunError(std::string("ERROR: ") + texts.kindName + " " + item + " is not in the " + texts.dictionaryName +
+                   "\n" + FileList(files) + " A pattern written instead of a name must be in one letter case.");
+}
+
+// What the console is told about items that are not plain dictionary
+// names, each once.
+class ItemNotes {
+public:
+    explicit ItemNotes(const KindTexts& texts) : texts_(texts) {}
+    void Add(const std::string& item, const ResolvedItem& resolved)
+    {
+        if (resolved.kind == ResolvedItem::Kind::Duplicate)
+            Note(item + " is analysed as " + resolved.name + " (same site)");
+        if (resolved.kind == ResolvedItem::Kind::Literal)
+            Note(std::string(texts_.kindName) + " " + item +
+                 " is not a dictionary name: it is analysed as a literal pattern");
+    }
+    std::vector<std::string> Take() { return std::move(notes_); }
+
+private:
+    void Note(const std::string& text)
+    {
+        if (seen_.insert(text).second) notes_.push_back(text);
+    }
+
+    const KindTexts& texts_;
+    std::set<std::string> seen_;
+    std::vector<std::string> notes_;
+};
 
 // Record::MakePattern is the kind's own builder (Enzyme hides the primer one).
 template <class Record>
@@ -92,28 +154,39 @@ bool Compile(Record& record, const MatchSettings& settings)
 }
 
 template <class Record>
-void ChooseAllEntries(const KindTexts& texts, std::ostream& log, const NucDictionary& dictionary,
+void ChooseAllEntries(const KindTexts& texts, const NucDictionary& dictionary,
                       std::vector<Record>& records, const MatchSettings& settings)
 {
     for (const auto& [name, pattern] : dictionary.Entries()) {
         Record record;
         if (!record.Assign(name, pattern) || !Compile(record, settings))
-            AbortWith(log, texts.errorPrefix + pattern + " (with name " + name + ").");
+            throw RunError(texts.errorPrefix + pattern + " (with name " + name + ").");
         records.push_back(record);
     }
 }
 
+// Every name is checked before any record is built, so that a list with
+// an unknown name stops the run whatever else is wrong in it.
 template <class Record>
-void ChooseNamedItems(const KindTexts& texts, std::ostream& log, const NucDictionary& dictionary,
-                      std::vector<Record>& records, const std::vector<std::string>& names,
-                      const MatchSettings& settings)
+std::vector<std::string> ChooseNamedItems(const KindTexts& texts, const NucDictionary& dictionary,
+                                          std::vector<Record>& records, const std::vector<std::string>& names,
+                                          const std::vector<std::string>& dictionaryFiles,
+                                          const MatchSettings& settings)
 {
+    std::vector<ResolvedItem> resolved;
     for (const std::string& item : names) {
-        Record record;
-        if (!record.Assign(item, dictionary) || !Compile(record, settings))
-            AbortWith(log, texts.errorPrefix + item + ".");
-        records.push_back(record);
+        resolved.push_back(ResolveItem(item, dictionary));
+        if (resolved.back().kind == ResolvedItem::Kind::UnknownName) UnknownName(texts, item, dictionaryFiles);
     }
+    ItemNotes notes(texts);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        Record record;
+        if (!record.Assign(resolved[i].name, resolved[i].pattern) || !Compile(record, settings))
+            throw RunError(texts.errorPrefix + names[i] + ".");
+        records.push_back(record);
+        notes.Add(names[i], resolved[i]);
+    }
+    return notes.Take();
 }
 
 void WriteListingLine(std::ostream& log, const ForwardPrimer& record, bool asWritten)
@@ -158,51 +231,54 @@ void WriteChoice(const KindTexts& texts, std::ostream& log, const std::vector<Re
 }
 
 template <class Record>
-void DefineRecords(const KindTexts& texts, std::ostream& log, NucDictionary& dictionary,
-                   std::vector<Record>& records, const std::vector<std::string>& names,
-                   const std::vector<std::string>& dictionaryFiles, bool singleRecordHeading,
-                   const MatchSettings& settings)
+std::vector<std::string> DefineRecords(const KindTexts& texts, std::ostream& log, NucDictionary& dictionary,
+                                       std::vector<Record>& records, const std::vector<std::string>& names,
+                                       const std::vector<std::string>& dictionaryFiles, bool singleRecordHeading,
+                                       const MatchSettings& settings)
 {
     records.clear();
     ReadDictionaries(log, dictionary, dictionaryFiles);
+    std::vector<std::string> notes;
     if (names.empty())
-        ChooseAllEntries(texts, log, dictionary, records, settings);
+        ChooseAllEntries(texts, dictionary, records, settings);
     else
-        ChooseNamedItems(texts, log, dictionary, records, names, settings);
+        notes = ChooseNamedItems(texts, dictionary, records, names, dictionaryFiles, settings);
     if (records.empty()) {
         WriteBoth(log, texts.nothingChosen);
-        return;
+        return notes;
     }
     WriteBoth(log, "\n\n");
     WriteDictionarySummary(texts, log, dictionary);
     WriteChoice(texts, log, records, names, singleRecordHeading);
     log << "\n\n";
+    return notes;
 }
 
 }  // namespace
 
-void Helper_DefineForwardPrimers(std::ostream& log, NucDictionary& dictionary, std::vector<ForwardPrimer>& records,
-                                 const std::vector<std::string>& names,
-                                 const std::vector<std::string>& dictionaryFiles, bool singleRecordHeading,
-                                 int maxDegeneracy, bool strict, bool alignedOnly)
+std::vector<std::string> Helper_DefineForwardPrimers(std::ostream& log, NucDictionary& dictionary,
+    std::vector<ForwardPrimer>& records, const std::vector<std::string>& names,
+    const std::vector<std::string>& dictionaryFiles, bool singleRecordHeading, int maxDegeneracy, bool strict,
+    bool alignedOnly)
 {
-    DefineRecords(ForwardPrimerTexts, log, dictionary, records, names, dictionaryFiles, singleRecordHeading,
-                  {maxDegeneracy, strict, alignedOnly});
+    return DefineRecords(ForwardPrimerTexts, log, dictionary, records, names, dictionaryFiles, singleRecordHeading,
+                         {maxDegeneracy, strict, alignedOnly});
 }
 
-void Helper_DefineReversePrimers(std::ostream& log, NucDictionary& dictionary, std::vector<ReversePrimer>& records,
-                                 const std::vector<std::string>& names,
-                                 const std::vector<std::string>& dictionaryFiles, bool singleRecordHeading,
-                                 int maxDegeneracy, bool strict, bool alignedOnly)
+std::vector<std::string> Helper_DefineReversePrimers(std::ostream& log, NucDictionary& dictionary,
+    std::vector<ReversePrimer>& records, const std::vector<std::string>& names,
+    const std::vector<std::string>& dictionaryFiles, bool singleRecordHeading, int maxDegeneracy, bool strict,
+    bool alignedOnly)
 {
-    DefineRecords(ReversePrimerTexts, log, dictionary, records, names, dictionaryFiles, singleRecordHeading,
-                  {maxDegeneracy, strict, alignedOnly});
+    return DefineRecords(ReversePrimerTexts, log, dictionary, records, names, dictionaryFiles, singleRecordHeading,
+                         {maxDegeneracy, strict, alignedOnly});
 }
 
-void Helper_DefineEnzymes(std::ostream& log, NucDictionary& dictionary, std::vector<Enzyme>& records,
-                          const std::vector<std::string>& names, const std::vector<std::string>& dictionaryFiles,
-                          bool singleRecordHeading, int maxDegeneracy, bool strict, bool alignedOnly)
+std::vector<std::string> Helper_DefineEnzymes(std::ostream& log, NucDictionary& dictionary,
+    std::vector<Enzyme>& records, const std::vector<std::string>& names,
+    const std::vector<std::string>& dictionaryFiles, bool singleRecordHeading, int maxDegeneracy, bool strict,
+    bool alignedOnly)
 {
-    DefineRecords(EnzymeTexts, log, dictionary, records, names, dictionaryFiles, singleRecordHeading,
-                  {maxDegeneracy, strict, alignedOnly});
+    return DefineRecords(EnzymeTexts, log, dictionary, records, names, dictionaryFiles, singleRecordHeading,
+                         {maxDegeneracy, strict, alignedOnly});
 }

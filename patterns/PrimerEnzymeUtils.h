@@ -2,14 +2,16 @@
 // Turns the run's choice of primers and enzymes into the record lists the
 // matcher searches. Each function reads the dictionary files (in list
 // order, all into `dictionary`), builds one record per item of `names`
-// (a dictionary name, a stored pattern or a literal pattern), or one per
+// (read as ResolveItem reads it, see ItemResolution.h), or one per
 // dictionary entry in name order when `names` is empty, and lists what it
-// chose in `log` (the console transcript).
+// chose in `log` (the console transcript). Returns the notes the console
+// owes the user, each once: the items analysed as literal patterns and the
+// second names analysed under their kept name.
 //
 // `records` is overwritten. An empty result is reported, not an error: the
 // caller decides whether the run can go on. An unreadable dictionary file,
-// an invalid dictionary and a refused pattern end the process through the
-// orderly aborts (console and `log`).
+// an invalid dictionary, a mixed-case name the dictionary lacks and a
+// refused pattern throw a RunError; nothing of the stop is written here.
 //
 // singleRecordHeading only replaces the "Number of isolated ..." heading of
 // the listing by a one-record heading.
@@ -23,16 +25,17 @@
 #include <string>
 #include <vector>
 
-void Helper_DefineForwardPrimers(std::ostream& log, NucDictionary& dictionary, std::vector<ForwardPrimer>& records,
-                                 const std::vector<std::string>& names,
-                                 const std::vector<std::string>& dictionaryFiles, bool singleRecordHeading,
-                                 int maxDegeneracy, bool strict, bool alignedOnly);
+std::vector<std::string> Helper_DefineForwardPrimers(std::ostream& log, NucDictionary& dictionary,
+    std::vector<ForwardPrimer>& records, const std::vector<std::string>& names,
+    const std::vector<std::string>& dictionaryFiles, bool singleRecordHeading, int maxDegeneracy, bool strict,
+    bool alignedOnly);
 
-void Helper_DefineReversePrimers(std::ostream& log, NucDictionary& dictionary, std::vector<ReversePrimer>& records,
-                                 const std::vector<std::string>& names,
-                                 const std::vector<std::string>& dictionaryFiles, bool singleRecordHeading,
-                                 int maxDegeneracy, bool strict, bool alignedOnly);
+std::vector<std::string> Helper_DefineReversePrimers(std::ostream& log, NucDictionary& dictionary,
+    std::vector<ReversePrimer>& records, const std::vector<std::string>& names,
+    const std::vector<std::string>& dictionaryFiles, bool singleRecordHeading, int maxDegeneracy, bool strict,
+    bool alignedOnly);
 
-void Helper_DefineEnzymes(std::ostream& log, NucDictionary& dictionary, std::vector<Enzyme>& records,
-                          const std::vector<std::string>& names, const std::vector<std::string>& dictionaryFiles,
-                          bool singleRecordHeading, int maxDegeneracy, bool strict, bool alignedOnly);
+std::vector<std::string> Helper_DefineEnzymes(std::ostream& log, NucDictionary& dictionary,
+    std::vector<Enzyme>& records, const std::vector<std::string>& names,
+    const std::vector<std::string>& dictionaryFiles, bool singleRecordHeading, int maxDegeneracy, bool strict,
+    bool alignedOnly);

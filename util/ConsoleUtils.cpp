@@ -1,8 +1,8 @@
 #include "util/ConsoleUtils.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <iostream>
+#include <sstream>
 #include <stdexcept>
 
 bool InteractiveRun = false;
@@ -16,12 +16,6 @@ std::locale EnvironmentLocale()
     } catch (const std::runtime_error&) {
         return std::locale::classic();
     }
-}
-
-[[noreturn]] void EndProcess()
-{
-    std::cout.flush();
-    std::exit(AbortExitStatus);
 }
 
 void WriteBoxLine(std::ostream& out, const std::string& text)
@@ -43,11 +37,12 @@ std::string ProgramName(const char* argv0)
 
 [[noreturn]] void UsageError(const char* argv0, const std::string& exampleName)
 {
-    std::cout << "\nERROR: invalid command line syntax.\n\n"
-              << "Proper usage is: " << ProgramName(argv0) << " \"parameter_file_name\"\n\n"
-              << "where \"parameter_file_name\" specifies name of the file with\n"
-              << "specified parameters (please, see " << exampleName << " for example).\n\n";
-    EndProcess();
+    std::ostringstream text;
+    text << "\nERROR: invalid command line syntax.\n\n"
+         << "Proper usage is: " << ProgramName(argv0) << " \"parameter_file_name\"\n\n"
+         << "where \"parameter_file_name\" specifies name of the file with\n"
+         << "specified parameters (please, see " << exampleName << " for example).\n\n";
+    throw RunError(text.str(), RunError::Form::Verbatim);
 }
 
 std::string DuplicatePatternText(const std::string& name)
@@ -111,37 +106,6 @@ void ObtainParameterFileName(int argc, const char* const* argv, std::string& fil
     UsageError(argc > 0 ? argv[0] : nullptr, exampleName);
 }
 
-void Abort(const std::string& message)
-{
-    std::cout << '\n' << message << AbortTrailer;
-    EndProcess();
-}
-
-void Abort(std::ostream& stream, const std::string& message)
-{
-    std::cout << '\n' << message;
-    stream << '\n' << message;
-    Abort(stream);
-}
-
-void Abort(std::ostream& stream)
-{
-    std::cout << AbortTrailer;
-    stream << AbortTrailer;
-    stream.flush();
-    EndProcess();
-}
-
-void FileNotOpenAbort(const std::string& fileName) { Abort("ERROR: File \"" + fileName + "\" could not be opened."); }
-
-void ErrorInFileOrNotOpenAbort(std::ostream& stream, const std::string& fileName)
-{
-    const std::string text = "\nERROR: File \"" + fileName + "\" could not be opened\nor errors discoverd in file contents.";
-    std::cout << text;
-    stream << text;
-    Abort(stream);
-}
-
 void ConsoleMessage_DuplicatePattern(std::ostream& stream, const std::string& name)
 {
     stream << DuplicatePatternText(name);
@@ -173,5 +137,3 @@ void WaitAnyKeyWithMessage()
 }
 
 void WaitAnyKey() {}
-
-void WaitAnyKeyExit() { EndProcess(); }

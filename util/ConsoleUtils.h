@@ -1,8 +1,10 @@
 #pragma once
 // Everything the program says on the console outside the reports: the
-// title box, the parameter-file prompt, the orderly aborts and the
-// dictionary warnings. Console output is never copied to the transcript
-// automatically; the forms that take a stream write there too.
+// title box, the parameter-file prompt and the dictionary warnings.
+// Console output is never copied to the transcript automatically; the
+// forms that take a stream write there too. Stops are RunErrors.
+
+#include "util/RunError.h"
 
 #include <locale>
 #include <ostream>
@@ -24,27 +26,15 @@ extern bool InteractiveRun;
 // use; the classic locale when the environment names one that does not exist.
 const std::locale& LOC();
 
-constexpr const char* AbortTrailer = "\n\nProgram execution is aborted.\n\n";
-// Exit status of every orderly stop: scripts must see the failure.
-constexpr int AbortExitStatus = 1;
-
 // Box of asterisks around nameText and titleLine, then the credits. The
 // run set-up writes it to the console and then to the transcript.
 void ProgramTitle(std::ostream& out, const std::string& nameText, const std::string& titleLine);
 
 // argc 1: asks for the name on standard input (InteractiveRun = true);
-// argc 2: takes argv[1]; otherwise prints the usage text and ends.
+// argc 2: takes argv[1]; otherwise throws a verbatim RunError holding the
+// usage text.
 void ObtainParameterFileName(int argc, const char* const* argv, std::string& fileName,
                              const std::string& exampleName);
-
-// The forms with a stream write each piece first to the console, then to the
-// stream, and flush the stream before ending: std::exit does not destroy
-// local streams, so an unflushed transcript would lose its last lines.
-[[noreturn]] void Abort(const std::string& message);
-[[noreturn]] void Abort(std::ostream& stream, const std::string& message);
-[[noreturn]] void Abort(std::ostream& stream);
-[[noreturn]] void FileNotOpenAbort(const std::string& fileName);
-[[noreturn]] void ErrorInFileOrNotOpenAbort(std::ostream& stream, const std::string& fileName);
 
 // Dictionary warnings: the stream form writes only to that stream, the
 // other only to the console.
@@ -59,5 +49,3 @@ void ConsoleMessage_EqualPattern(const std::string& pattern, const std::string& 
 // Batch runs never wait: these only say so in an interactive run.
 void WaitAnyKeyWithMessage();
 void WaitAnyKey();
-// Ends the process after a parameter-file error has been printed.
-[[noreturn]] void WaitAnyKeyExit();

@@ -1,6 +1,7 @@
 #include "util/FileName.h"
 
 #include "util/ConsoleUtils.h"
+#include "util/RunError.h"
 
 #include <boost/filesystem.hpp>
 #include <boost/system/error_code.hpp>
@@ -23,7 +24,7 @@ void OpenOutput(std::ofstream& out, const std::string& directory, const std::str
     // old file, where the new output would silently go.
     if (out.is_open()) out.close();
     out.open(JoinPath(directory, fileName), mode);
-    if (!out.is_open()) FileNotOpenAbort(fileName);
+    if (!out.is_open()) throw RunError("ERROR: File \"" + fileName + "\" could not be opened.");
     if (useLocale) out.imbue(LOC());
 }
 
@@ -39,12 +40,21 @@ void OpenFile(std::ofstream& out, const std::string& directory, const std::strin
     OpenOutput(out, directory, fileName, useLocale, std::ios_base::out | std::ios_base::app);
 }
 
-void CreateDirectory(const std::string& name)
+bool CreateDirectory(const std::string& name)
 {
-    if (name.empty()) return;
+    if (name.empty()) return false;
     boost::system::error_code error;
-    fs::create_directory(fs::path(name), error);
-    if (error) Abort("FileSystem ERROR: output directory cannot be created.");
+    const bool created = fs::create_directory(fs::path(name), error);
+    if (error)
+        throw RunError("FileSystem ERROR: output directory cannot be created.\nDirectory \"" + name +
+                       "\": " + error.message() + ".");
+    return created;
+}
+
+void RemoveDirectoryTree(const std::string& name)
+{
+    boost::system::error_code ignored;
+    fs::remove_all(fs::path(name), ignored);
 }
 
 bool CopyFileIntoDirectory(const std::string& source, const std::string& directory)

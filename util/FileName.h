@@ -8,15 +8,21 @@
 // Opens directory/fileName for writing, emptying it (created if missing).
 // An empty fileName leaves the stream closed: the output is not wanted.
 // A stream that is still open is closed first. A file that cannot be opened
-// ends the process with FileNotOpenAbort, naming only the bare fileName.
+// throws a RunError naming only the bare fileName.
 // With useLocale the stream formats numbers with the environment's locale.
 void OpenFileTrunc(std::ofstream& out, const std::string& directory, const std::string& fileName, bool useLocale);
 // As OpenFileTrunc, but keeps the content and appends every write.
 void OpenFile(std::ofstream& out, const std::string& directory, const std::string& fileName, bool useLocale);
 
-// Creates one directory level; an existing directory is accepted. Any
-// filesystem error ends the process with an abort.
-void CreateDirectory(const std::string& name);
+// Creates one directory level; an existing directory is accepted. True
+// when this call created it, so that a stopped set-up removes only what it
+// made. Any filesystem error throws a RunError naming the directory and
+// the system's reason.
+bool CreateDirectory(const std::string& name);
+
+// Removes `name` with everything in it; errors are ignored (a clean-up that
+// fails must not hide the stop that asked for it).
+void RemoveDirectoryTree(const std::string& name);
 
 // Copies the file `source` into `directory` under its bare file name (the
 // directory part of `source` is dropped). False when the copy fails, among

@@ -24,6 +24,10 @@ void RemoveTrailing_CR_NL(std::string& text);
 void CharArrayToUpper(char* text);
 void CharArrayToUpper(std::string& text);
 
+// Levenshtein distance (insertions, deletions, substitutions of one
+// character each), ASCII letters compared ignoring case.
+std::size_t CaseInsensitiveEditDistance(std::string_view a, std::string_view b);
+
 // Exact, case-sensitive: "Y", "T", "YES", "TRUE" / "N", "F", "NO", "FALSE".
 bool CheckYes(std::string_view text);
 bool CheckNo(std::string_view text);

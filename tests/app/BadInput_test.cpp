@@ -186,7 +186,9 @@ const SetupAbort SetupAborts[] = {
     // Not "syntax error": a directory opens like a file but cannot be read.
     {"ParameterFileIsADirectory", "folder.txt", "\n\nError: Could not open file folder.txt.\n\n"},
     {"ResultsDirectoryParentMissing", "orphan.txt",
-     std::string("\nFileSystem ERROR: output directory cannot be created.") + Aborted},
+     std::string("\nFileSystem ERROR: output directory cannot be created.\n"
+                 "Directory \"missing/results\": No such file or directory.") +
+         Aborted},
 };
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, BadSetup, ::testing::ValuesIn(SetupAborts),
@@ -234,7 +236,8 @@ TEST(BadInput, DictionaryNameOf100000CharactersIsRefused)
     const CommandResult run = RunQuorin("params.txt", dir.Path());
     EXPECT_EQ(run.exitStatus, 1);
     const std::string message = std::string("\nERROR: File \"forward_primers.txt\" could not be opened\n"
-                                            "or errors discoverd in file contents.") +
+                                            "or errors discovered in file contents.\n"
+                                            "forward_primers.txt: line 1: the name is longer than 254 characters.") +
                                 Aborted;
     ASSERT_GE(run.output.size(), message.size());
     EXPECT_EQ(run.output.substr(run.output.size() - message.size()), message) << run.output;

@@ -12,8 +12,7 @@ namespace {
 
 std::vector<PrimerEnzymeStat> ForwardList(const ReportFixture& run, const std::vector<PrimerStat>& primerStats)
 {
-    std::ostringstream transcript;
-    return BuildPrimerEnzymeLists(run.Statistics, primerStats, run.Enzymes, transcript).Forward;
+    return BuildPrimerEnzymeLists(run.Statistics, primerStats, run.Enzymes).Forward;
 }
 
 std::string Pivot(const std::vector<PrimerEnzymeStat>& stats, const ReportItems& items)
@@ -135,13 +134,13 @@ TEST(FragmentsPivotTable, EqualsTheTableOfLinearLookUps)
     EXPECT_NE(table.find("E2\tNo matches\n"), std::string::npos);
 }
 
-TEST(FragmentsPivotTableDeathTest, PairAndEnzymeWithoutRecordAborts)
+TEST(FragmentsPivotTable, PairAndEnzymeWithoutRecordStops)
 {
     ReportFixture run({{"F1", "ACGT"}}, {{"R1", "AAGG"}, {"R2", "CCTT"}}, {{"E1", "G^AATTC"}, {"E2", "GATC"}});
     const std::vector<PrimerStat> primerStats = RankedPrimerStats(run);
     std::vector<PrimerEnzymeStat> stats = ForwardList(run, primerStats);
     stats.erase(stats.begin() + 1);
-    ExpectInternalErrorAbort(
+    ExpectInternalError(
         [&](std::ostream& transcript) {
             std::ostringstream out;
             std::ostringstream progress;

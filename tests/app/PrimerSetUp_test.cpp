@@ -1,5 +1,5 @@
 // The primers and enzymes of a run as the built program sets them up: the
-// stops when a kind has no record, and the duplicates reports.
+// stops when a primer kind has no record, and the duplicates reports.
 
 #include "RunFixture.h"
 
@@ -41,15 +41,12 @@ const EmptyKindCase EmptyKindCases[] = {
     {"NoReversePrimer",
      "Forward_Primer_Dictionary forward_primers.txt\nEnzyme_Dictionary enzymes.txt\n",
      std::string("\n\nNo Reverse Primers are specified.\n\n\nERROR: No Reverse Primer specified.") + Aborted},
-    {"NoEnzyme",
-     "Forward_Primer_Dictionary forward_primers.txt\nReverse_Primer_Dictionary reverse_primers.txt\n",
-     std::string("\n\n\n\nNo Enzymes are specified.\nThe analysis is limited to Primers.\n\n"
-                 "\nERROR: No Enzyme specified.") +
-         Aborted},
 };
 
 class EmptyKind : public ::testing::TestWithParam<EmptyKindCase> {};
 
+// A stop during the set-up takes the results directory it made with it,
+// transcript included, so that the corrected rerun is not refused.
 TEST_P(EmptyKind, StopsTheRunBeforeTheFirstSequence)
 {
     const EmptyKindCase& c = GetParam();
@@ -60,9 +57,7 @@ TEST_P(EmptyKind, StopsTheRunBeforeTheFirstSequence)
     const CommandResult run = RunQuorin("p.txt", dir.Path());
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_TRUE(EndsWith(run.output, c.end)) << run.output;
-    // The transcript holds the listings as well; it ends with the stop.
-    const std::string stop = c.end.substr(c.end.rfind("\nERROR: "));
-    EXPECT_TRUE(EndsWith(ReadFile(dir.File("out/log_of_analysis/screen_output.txt")), stop));
+    EXPECT_FALSE(fs::exists(dir.File("out")));
     EXPECT_EQ(run.output.find("Opening DNA file"), std::string::npos);
 }
 

@@ -1,7 +1,8 @@
 #include "ReportFixture.h"
 
+#include "support/ConsoleCapture.h"
 #include "support/TestSupport.h"
-#include "util/ConsoleUtils.h"
+#include "util/RunError.h"
 
 #include <gtest/gtest.h>
 
@@ -61,19 +62,20 @@ std::vector<PrimerStat> RankedPrimerStats(const ReportFixture& run)
     return stats;
 }
 
-void ExpectInternalErrorAbort(const std::function<void(std::ostream& transcript)>& body, const std::string& message)
+void ExpectInternalError(const std::function<void(std::ostream& transcript)>& body, const std::string& message)
 {
-    TempDir dir("internal-error");
-    const std::string path = dir.File("screen_output.txt");
-    const std::string expected = "\n" + message + AbortTrailer;
-    EXPECT_EXIT(
-        {
-            std::cout.rdbuf(std::cerr.rdbuf());
-            std::ofstream transcript(path);
-            body(transcript);
-        },
-        ::testing::ExitedWithCode(AbortExitStatus), ::testing::Eq(expected));
-    EXPECT_EQ(ReadFile(path), expected);
+    std::ostringstream console;
+    std::ostringstream transcript;
+    StreamRedirect redirect(std::cout, console.rdbuf());
+    try {
+        body(transcript);
+        ADD_FAILURE() << "no stop";
+    } catch (const RunError& error) {
+        EXPECT_EQ(error.what(), message);
+        EXPECT_EQ(error.Shape(), RunError::Form::Abort);
+    }
+    EXPECT_EQ(console.str(), "");
+    EXPECT_EQ(transcript.str(), "");
 }
 
 ShownRowCounts RowCounts(const std::string& report)

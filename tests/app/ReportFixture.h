@@ -46,10 +46,10 @@ public:
 // The ranked primer-pair records of the fixture.
 std::vector<PrimerStat> RankedPrimerStats(const ReportFixture& run);
 
-// Runs `body` in a death-test child with the console redirected to standard
-// error and a transcript file, and expects the orderly abort with `message`
-// on both.
-void ExpectInternalErrorAbort(const std::function<void(std::ostream& transcript)>& body, const std::string& message);
+// Runs `body` with the console captured and a transcript, and expects it to
+// throw the RunError `message` without writing any of it to either: the
+// driver alone shows a stop.
+void ExpectInternalError(const std::function<void(std::ostream& transcript)>& body, const std::string& message);
 
 // The row counts that start the rows and end the histogram headings of a
 // ranked report.

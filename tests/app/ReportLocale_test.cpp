@@ -45,8 +45,7 @@ protected:
         run.AddTRFs(0, 0, 0, {{101, 399}, {150, 352}, {101, 352}});
         run.AddTRFs(1, 0, 1, {{33, 447}});
         primerStats = RankedPrimerStats(run);
-        std::ostringstream transcript;
-        lists = BuildPrimerEnzymeLists(run.Statistics, primerStats, run.Enzymes, transcript);
+        lists = BuildPrimerEnzymeLists(run.Statistics, primerStats, run.Enzymes);
     }
 
     ReportFixture run;

@@ -137,7 +137,9 @@ TEST(AnalysisLog, ResultsDirectoryThatCannotBeCreated)
                                  "Output_Directory_Append_Date no\n");
     const CommandResult run = RunQuorin("p.txt", dir.Path());
     EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(run.output, "\nFileSystem ERROR: output directory cannot be created.\n\nProgram execution is aborted.\n\n");
+    EXPECT_EQ(run.output, "\nFileSystem ERROR: output directory cannot be created.\n"
+                          "Directory \"missing/deeper\": No such file or directory.\n"
+                          "\nProgram execution is aborted.\n\n");
     EXPECT_EQ(Tree(dir.Path()), std::vector<std::string>{"p.txt"});
 }
 

@@ -52,8 +52,7 @@ protected:
     // A rule's forward or reverse report, ranked, as WriteTRFTable writes it.
     std::string Table(int rule, bool forward, const EnzymeReportSettings& settings)
     {
-        std::ostringstream transcript;
-        PrimerEnzymeLists lists = BuildPrimerEnzymeLists(run.Statistics, primerStats, run.Enzymes, transcript);
+        PrimerEnzymeLists lists = BuildPrimerEnzymeLists(run.Statistics, primerStats, run.Enzymes);
         std::vector<PrimerEnzymeStat>& list = forward ? lists.Forward : lists.Reverse;
         RankPrimerEnzymeStats(list, rule);
         std::ostringstream out;
@@ -182,8 +181,7 @@ TEST(PrimerEnzymeStatRanking, OrdersByRuleThenListPositions)
 
 TEST_F(TRFReports, FindPrimerEnzymeStatComparesIdentity)
 {
-    std::ostringstream transcript;
-    const PrimerEnzymeLists lists = BuildPrimerEnzymeLists(run.Statistics, primerStats, run.Enzymes, transcript);
+    const PrimerEnzymeLists lists = BuildPrimerEnzymeLists(run.Statistics, primerStats, run.Enzymes);
     const auto found = FindPrimerEnzymeStat(lists.Reverse, run.Forward[1], run.Reverse[0], run.Enzymes[1]);
     ASSERT_NE(found, lists.Reverse.end());
     EXPECT_EQ(found->DNAMatches, 1u);
@@ -192,24 +190,21 @@ TEST_F(TRFReports, FindPrimerEnzymeStatComparesIdentity)
     EXPECT_EQ(FindPrimerEnzymeStat(lists.Reverse, run.Forward[1], run.Reverse[0], equalCopy), lists.Reverse.end());
 }
 
-using TRFReportsDeathTest = TRFReports;
-
-TEST_F(TRFReportsDeathTest, RankingRuleOtherThanOneOrTwoAborts)
+TEST_F(TRFReports, RankingRuleOtherThanOneOrTwoStops)
 {
     for (int rule : {0, 3}) {
-        std::ostringstream unused;
-        PrimerEnzymeLists lists = BuildPrimerEnzymeLists(run.Statistics, primerStats, run.Enzymes, unused);
-        ExpectInternalErrorAbort(
-            [&](std::ostream& transcript) { WriteRankedTRFReports(rule, lists, EnzymeReportSettings{}, transcript); },
+        PrimerEnzymeLists lists = BuildPrimerEnzymeLists(run.Statistics, primerStats, run.Enzymes);
+        ExpectInternalError(
+            [&](std::ostream&) { WriteRankedTRFReports(rule, lists, EnzymeReportSettings{}); },
             "ERROR: Internal Error (invalid SortCriterion). Please report the issue to the authors.");
     }
 }
 
-TEST_F(TRFReportsDeathTest, PairMissingFromThePrimerRecordsAborts)
+TEST_F(TRFReports, PairMissingFromThePrimerRecordsStops)
 {
     primerStats.pop_back();
-    ExpectInternalErrorAbort(
-        [&](std::ostream& transcript) { BuildPrimerEnzymeLists(run.Statistics, primerStats, run.Enzymes, transcript); },
+    ExpectInternalError(
+        [&](std::ostream&) { BuildPrimerEnzymeLists(run.Statistics, primerStats, run.Enzymes); },
         "Internal error: invalid iterator returned by FindPrimerStat. Please report the issue to the authors.");
 }
 

@@ -178,3 +178,63 @@ TEST(ReadFromStream, FirstErrorKeepsEarlierAssignments)
 }
 
 }  // namespace
+
+namespace {
+
+struct UnknownNameCase {
+    const char* what;
+    std::string fileText;
+    std::string name;
+    std::size_t line;
+    std::string hint;
+};
+
+std::ostream& operator<<(std::ostream& out, const UnknownNameCase& c) { return out << c.what; }
+
+class UnknownName : public ::testing::TestWithParam<UnknownNameCase> {};
+
+// Lines are counted as an editor counts them: blank lines, comments and
+// CR LF ends included.
+TEST_P(UnknownName, CarriesItsLineAndTheNearestRegisteredName)
+{
+    const UnknownNameCase& c = GetParam();
+    TestChain test;
+    std::istringstream in(c.fileText);
+    try {
+        test.Chain.ReadFromStream(in);
+        ADD_FAILURE() << "no error";
+    } catch (const TxtParamUnknownParam& error) {
+        EXPECT_EQ(error.Name(), c.name);
+        EXPECT_EQ(error.Line(), c.line);
+        EXPECT_EQ(error.Hint(), c.hint);
+    }
+}
+
+const UnknownNameCase UnknownNameCases[] = {
+    {"first line", "Titel x\n", "Titel", 1, "did you mean Title?"},
+    {"after blank lines and comments", "\n; c\n\n   \nCount 3\nRatoi 1\n", "Ratoi", 6, "did you mean Ratio?"},
+    {"CR LF line ends", "Count 3\r\n\r\nflag yes\r\n", "flag", 3, "did you mean Flag?"},
+    {"letter case only", "FILES a\n", "FILES", 1, "did you mean Files?"},
+    {"nothing near", "Count 3\nWavelength 5\n", "Wavelength", 2, ""},
+    {"known name without a value", "Count 3\nTitle\n", "Title", 2, "a value must follow the name."},
+    {"unknown name without a value", "Limt\n", "Limt", 1, "did you mean Limit?"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, UnknownName, ::testing::ValuesIn(UnknownNameCases),
+                         [](const auto& row) { return "case" + std::to_string(row.index); });
+
+TEST(UnknownName, PrintAddsTheDetailLineAfterTheKnownText)
+{
+    std::ostringstream withLine;
+    TxtParamUnknownParam("Foward_Output_File_Name", 12, "did you mean Forward_Output_File_Name?").Print(withLine);
+    EXPECT_EQ(withLine.str(), "\n\nError: Unknown parameter:\n       Foward_Output_File_Name.\n"
+                              "       line 12; did you mean Forward_Output_File_Name?\n\n");
+    std::ostringstream nothingNear;
+    TxtParamUnknownParam("Wavelength", 2, "").Print(nothingNear);
+    EXPECT_EQ(nothingNear.str(), "\n\nError: Unknown parameter:\n       Wavelength.\n       line 2.\n\n");
+    std::ostringstream withoutLine;
+    TxtParamUnknownParam("Bogus").Print(withoutLine);
+    EXPECT_EQ(withoutLine.str(), "\n\nError: Unknown parameter:\n       Bogus.\n\n");
+}
+
+}  // namespace

@@ -244,3 +244,84 @@ TEST(NucDictionary, WriteListsEntriesInNameOrder)
               "                   b\tACGT\n"
               "name_longer_than_twenty\tG^AATTC\n");
 }
+
+namespace {
+
+struct ProblemCase {
+    const char* what;
+    std::string input;
+    std::vector<std::string> problems;
+};
+
+std::ostream& operator<<(std::ostream& out, const ProblemCase& c) { return out << c.what; }
+
+class DictionaryProblems : public ::testing::TestWithParam<ProblemCase> {};
+
+// Line numbers count physical lines from 1, blank and comment lines
+// included, so the number is the one an editor shows.
+TEST_P(DictionaryProblems, NameTheLineAndWhatIsWrong)
+{
+    NucDictionary dictionary;
+    std::istringstream in(GetParam().input);
+    std::ostringstream messages;
+    EXPECT_EQ(dictionary.Read(in, messages), GetParam().problems.empty());
+    EXPECT_EQ(dictionary.Problems(), GetParam().problems);
+}
+
+const ProblemCase ProblemCases[] = {
+    {"valid lines", "; c\n\nfp1 ACGT\n", {}},
+    {"name alone after blank and comment lines", "\n; c\n\n  \nfp1 ACGT\nfp6\n",
+     {"line 6: the name has no pattern after it"}},
+    {"every invalid line, in file order", "fp6\nfp1 ACGT\n\x01" "fp ACGT\nfp\x80 ACGT\n",
+     {"line 1: the name has no pattern after it",
+      "line 3: the name holds a character that is not printable ASCII",
+      "line 4: the name holds a character that is not printable ASCII"}},
+    {"CR LF line ends", "fp1 ACGT\r\n\r\nfp2\r\n", {"line 3: the name has no pattern after it"}},
+    {"name of 255 characters", "fp1 ACGT\n" + std::string(255, 'n') + " ACGT\n",
+     {"line 2: the name is longer than 254 characters"}},
+    {"ambiguous name stops reading", "pr1 ACGT\npr1 ACGA\nbad\n",
+     {"line 2: the name pr1 was given another pattern before"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, DictionaryProblems, ::testing::ValuesIn(ProblemCases),
+                         [](const auto& row) { return "case" + std::to_string(row.index); });
+
+TEST(DictionaryProblems, FileThatCannotBeOpenedGivesTheSystemsReason)
+{
+    NucDictionary dictionary;
+    std::ostringstream messages;
+    EXPECT_FALSE(dictionary.Read(TestData("patterns/no_such_dictionary.txt"), messages));
+    EXPECT_EQ(dictionary.Problems(), std::vector<std::string>{"the file cannot be opened: No such file or directory"});
+    // The next read starts afresh: problems belong to one file.
+    std::istringstream good("fp1 ACGT\n");
+    EXPECT_TRUE(dictionary.Read(good, messages));
+    EXPECT_TRUE(dictionary.Problems().empty());
+}
+
+TEST(DictionaryProblems, DirectoryCannotBeRead)
+{
+    NucDictionary dictionary;
+    std::ostringstream messages;
+    EXPECT_FALSE(dictionary.Read(TestData("patterns"), messages));
+    EXPECT_EQ(dictionary.Problems(), std::vector<std::string>{"the file could not be read: Is a directory"});
+}
+
+// A second name of a stored pattern leads to the kept entry, whatever the
+// case it is written in; entries and unknown names are not duplicates.
+TEST(NucDictionary, KeptNameOfDuplicate)
+{
+    NucDictionary dictionary;
+    std::istringstream in("HhaI GCG^C\nCfoI gcg^c\nHinP1I G^CGC\n");
+    std::ostringstream messages;
+    ASSERT_TRUE(dictionary.Read(in, messages));
+    for (const char* name : {"CfoI", "cfoi", "CFOI"}) {
+        SCOPED_TRACE(name);
+        const std::string* kept = dictionary.KeptNameOfDuplicate(name);
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(*kept, "HhaI");
+    }
+    EXPECT_EQ(dictionary.KeptNameOfDuplicate("HhaI"), nullptr);
+    EXPECT_EQ(dictionary.KeptNameOfDuplicate("BsaI"), nullptr);
+}
+
+}  // namespace

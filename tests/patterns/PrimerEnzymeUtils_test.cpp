@@ -2,6 +2,7 @@
 
 #include "support/TestSupport.h"
 #include "util/ConsoleUtils.h"
+#include "util/RunError.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -48,35 +49,52 @@ std::vector<std::string> NamesOf(const std::vector<Record>& records)
     return names;
 }
 
-// Runs the kind's helper; returns the names of the records it built.
-std::vector<std::string> Define(const Selection& s, std::ostream& log)
+// Runs the kind's helper; returns the names of the records it built and
+// puts the console notes it returned into *notes when given.
+std::vector<std::string> Define(const Selection& s, std::ostream& log, Names* notes = nullptr)
 {
     NucDictionary dictionary;
+    Names returned;
+    Names records;
     switch (s.kind) {
     case Kind::Forward: {
-        std::vector<ForwardPrimer> records;
-        Helper_DefineForwardPrimers(log, dictionary, records, s.names, s.files, s.singleRecordHeading, 4, false, false);
-        return NamesOf(records);
+        std::vector<ForwardPrimer> built;
+        returned = Helper_DefineForwardPrimers(log, dictionary, built, s.names, s.files, s.singleRecordHeading, 4,
+                                               false, false);
+        records = NamesOf(built);
+        break;
     }
     case Kind::Reverse: {
-        std::vector<ReversePrimer> records;
-        Helper_DefineReversePrimers(log, dictionary, records, s.names, s.files, s.singleRecordHeading, 4, false, false);
-        return NamesOf(records);
+        std::vector<ReversePrimer> built;
+        returned = Helper_DefineReversePrimers(log, dictionary, built, s.names, s.files, s.singleRecordHeading, 4,
+                                               false, false);
+        records = NamesOf(built);
+        break;
     }
     case Kind::Enzyme: {
-        std::vector<Enzyme> records;
-        Helper_DefineEnzymes(log, dictionary, records, s.names, s.files, s.singleRecordHeading, 4, false, false);
-        return NamesOf(records);
+        std::vector<Enzyme> built;
+        returned = Helper_DefineEnzymes(log, dictionary, built, s.names, s.files, s.singleRecordHeading, 4, false,
+                                        false);
+        records = NamesOf(built);
+        break;
     }
     }
-    return {};
+    if (notes != nullptr) *notes = returned;
+    return records;
 }
 
 std::string Shipped(const std::string& file) { return std::string(QUORIN_SHARED_DATA) + "/dictionaries/" + file; }
 
-std::string FileError(const std::string& path)
+std::string FileError(const std::string& path, const std::string& detail)
 {
-    return "\nERROR: File \"" + path + "\" could not be opened\nor errors discoverd in file contents." + AbortTrailer;
+    return "\nERROR: File \"" + path + "\" could not be opened\nor errors discovered in file contents.\n" + path +
+           ": " + detail + "." + AbortTrailer;
+}
+
+std::string NotInDictionary(const std::string& kindAndItem, const std::string& dictionary, const std::string& files)
+{
+    return "\nERROR: " + kindAndItem + " is not in the " + dictionary + "\n" + files +
+           " A pattern written instead of a name must be in one letter case." + AbortTrailer;
 }
 
 }  // namespace
@@ -157,7 +175,7 @@ TEST(DefineRecords, SettingsReachTheKindsBuilderAndTheListIsReplaced)
     std::ostringstream log;
     ConsoleCapture capture;
     std::vector<Enzyme> enzymes(3);
-    Helper_DefineEnzymes(log, dictionary, enzymes, {"nG^AATTC"}, {}, false, 2, true, true);
+    Helper_DefineEnzymes(log, dictionary, enzymes, {"NG^AATTC"}, {}, false, 2, true, true);
     ASSERT_EQ(enzymes.size(), 1u);
     EXPECT_EQ(enzymes[0].CutPosition, 1);
     EXPECT_EQ(enzymes[0].LeadingWildcards, 1);
@@ -171,27 +189,18 @@ TEST(DefineRecords, SettingsReachTheKindsBuilderAndTheListIsReplaced)
     EXPECT_EQ(primers[0].Pattern[0], MakePatternCell('Y', 3, false, true));
 }
 
-// The orderly stops, as a user sees them on the console, and their copy in
-// the transcript.
-TEST(DefineRecordsDeathTest, AbortsWithTheirTexts)
+// The stops, as the driver will show them: the helpers write nothing of a
+// stop themselves, neither on the console nor in the transcript.
+TEST(DefineRecords, StopsWithTheirTexts)
 {
     const std::string bad = TestData("patterns/bad_pattern.txt");
     const std::string three = TestData("patterns/forward_three.txt");
     const std::string ambiguous = TestData("patterns/ambiguous_second.txt");
     const std::string missing = TestData("patterns/no_such_dictionary.txt");
-    const std::string aliases = TestData("patterns/duplicates_long.txt");
-    const std::string aliasWarnings =
-        "\n*****     WARNING: pattern: acgtacgt with name: fp_alias_1 already exists with name: fp_kept_A "
-        "(ignoring second definition)\n"
-        "\n*****     WARNING: pattern: ACGTACGT with name: fp_alias_2 already exists with name: fp_kept_A "
-        "(ignoring second definition)\n"
-        "\n*****     WARNING: pattern: GGCCAATT with name: fp_a_very_long_alias_name_27 already exists with name: "
-        "fp_kept_B (ignoring second definition)\n"
-        "\n*****     WARNING: pattern: ACGTACGT with name: fp_alias_1 already exists with name: fp_kept_A "
-        "(ignoring second definition)\n";
+    const std::string isoschizomers = TestData("patterns/enzymes_isoschizomers.txt");
     struct Case {
         Selection selection;
-        std::string console;
+        std::string stop;
         std::string transcriptBefore;  // dictionary warnings, transcript only
     };
     const std::vector<Case> cases = {
@@ -203,25 +212,74 @@ TEST(DefineRecordsDeathTest, AbortsWithTheirTexts)
         {{Kind::Forward, {three}, {"27F", "ACGU"}},
          std::string("\nERROR: Invalid Forward Primer pattern ACGU.") + AbortTrailer,
          ""},
-        {{Kind::Forward, {aliases}, {"fp_alias_1"}},
-         std::string("\nERROR: Invalid Forward Primer pattern fp_alias_1.") + AbortTrailer,
-         aliasWarnings},
         {{Kind::Forward, {three, ambiguous}, {}},
-         FileError(ambiguous),
+         FileError(ambiguous, "line 3: the name 27F was given another pattern before"),
          "\n*****     ERROR: ambiguous pattern: 27F (two different definitions with the same name)\n"},
-        {{Kind::Enzyme, {missing}, {}}, FileError(missing), ""},
+        {{Kind::Enzyme, {missing}, {}}, FileError(missing, "the file cannot be opened: No such file or directory"), ""},
+        // Mixed case and no entry: a name the dictionary lacks, never the
+        // degenerate site B-S-A-I. Checked before any record is built.
+        {{Kind::Enzyme, {isoschizomers}, {"ACGU", "HhaI", "BsaI"}},
+         NotInDictionary("Enzyme BsaI", "enzyme dictionary", "Dictionary files: " + isoschizomers + "."),
+         "\n*****     WARNING: pattern: GCG^C with name: CfoI already exists with name: HhaI (ignoring second "
+         "definition)\n"},
+        {{Kind::Enzyme, {}, {"HhaI"}},
+         NotInDictionary("Enzyme HhaI", "enzyme dictionary", "No dictionary file is named."),
+         ""},
+        {{Kind::Forward, {three, bad}, {"27F", "Bac8f"}},
+         NotInDictionary("Forward primer Bac8f", "forward primer dictionary",
+                         "Dictionary files: " + three + " " + bad + "."),
+         ""},
+        {{Kind::Reverse, {}, {"Univ1492R"}},
+         NotInDictionary("Reverse primer Univ1492R", "reverse primer dictionary", "No dictionary file is named."),
+         ""},
     };
-    TempDir dir("define-aborts");
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.console);
-        const std::string transcript = dir.File("screen_output.txt");
-        EXPECT_EXIT(
-            {
-                std::cout.rdbuf(std::cerr.rdbuf());
-                std::ofstream log(transcript);
-                Define(c.selection, log);
-            },
-            ::testing::ExitedWithCode(1), ::testing::Eq(c.console));
-        EXPECT_EQ(ReadFile(transcript), c.transcriptBefore + c.console);
+        SCOPED_TRACE(c.stop);
+        std::ostringstream log;
+        ConsoleCapture capture;
+        try {
+            Define(c.selection, log);
+            ADD_FAILURE() << "no stop";
+        } catch (const RunError& error) {
+            EXPECT_EQ(error.Text(), c.stop);
+        }
+        EXPECT_EQ(capture.Text(), "");
+        EXPECT_EQ(log.str(), c.transcriptBefore);
+    }
+}
+
+// Second names resolve to their kept entry and literal patterns are taken
+// as written; each such item is noted once for the console.
+TEST(DefineRecords, NotesOnNamedItems)
+{
+    struct Case {
+        Selection selection;
+        Names records;
+        Names notes;
+    };
+    const std::vector<Case> cases = {
+        {{Kind::Enzyme,
+          {TestData("patterns/enzymes_isoschizomers.txt")},
+          {"CfoI", "G^AATTC", "HhaI", "G^AATTC", "cfoi"}},
+         {"HhaI", "G^AATTC", "HhaI", "G^AATTC", "HhaI"},
+         {"CfoI is analysed as HhaI (same site)",
+          "Enzyme G^AATTC is not a dictionary name: it is analysed as a literal pattern",
+          "cfoi is analysed as HhaI (same site)"}},
+        {{Kind::Forward, {TestData("patterns/duplicates_long.txt")}, {"fp_alias_1", "fp_kept_A"}},
+         {"fp_kept_A", "fp_kept_A"},
+         {"fp_alias_1 is analysed as fp_kept_A (same site)"}},
+        {{Kind::Reverse, {}, {"aacgr"}}, {"aacgr"},
+         {"Reverse primer aacgr is not a dictionary name: it is analysed as a literal pattern"}},
+        {{Kind::Forward, {TestData("patterns/forward_three.txt")}, {"515f", "agagtttgatcctggctcag"}},
+         {"515f", "8F"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.records.front());
+        std::ostringstream log;
+        ConsoleCapture capture;
+        Names notes;
+        EXPECT_EQ(Define(c.selection, log, &notes), c.records);
+        EXPECT_EQ(notes, c.notes);
     }
 }

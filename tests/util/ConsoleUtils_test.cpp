@@ -1,6 +1,6 @@
 #include "util/ConsoleUtils.h"
 
-#include "ConsoleCapture.h"
+#include "support/ConsoleCapture.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +11,6 @@
 #include <vector>
 
 namespace {
-
-const std::string Trailer = "\n\nProgram execution is aborted.\n\n";
 
 std::string TitleBox(const std::string& nameText, const std::string& titleLine)
 {
@@ -59,64 +57,6 @@ TEST(ProgramTitle, WidthFollowsTheLongerText)
     EXPECT_EQ(box.substr(box.size() - stars.size() - 2), stars + "\n\n");
 }
 
-struct StopCase {
-    const char* label;
-    std::function<void(std::ostream&)> stop;
-    std::string journal;
-};
-
-class OrderlyStopDeathTest : public ::testing::TestWithParam<StopCase> {};
-
-// The journal shows each writer's text in the order it was written:
-// console first, then the stream, for the message and for the trailer.
-TEST_P(OrderlyStopDeathTest, WritesItsTextsInOrderAndEndsWithStatusOne)
-{
-    EXPECT_EQ(JournalOfStop(GetParam().stop), GetParam().journal);
-}
-
-const std::string FileError = "\nERROR: File \"dna 1.fas\" could not be opened\nor errors discoverd in file contents.";
-
-INSTANTIATE_TEST_SUITE_P(
-    Forms, OrderlyStopDeathTest,
-    ::testing::Values(
-        StopCase{"message", [](std::ostream&) { Abort("ERROR: something went wrong."); },
-                 "<console>\nERROR: something went wrong." + Trailer},
-        StopCase{"stream_and_message", [](std::ostream& s) { Abort(s, "ERROR: bad pivot."); },
-                 "<console>\nERROR: bad pivot.<stream>\nERROR: bad pivot.<console>" + Trailer + "<stream>" + Trailer},
-        StopCase{"stream", [](std::ostream& s) { Abort(s); }, "<console>" + Trailer + "<stream>" + Trailer},
-        StopCase{"file_not_open", [](std::ostream&) { FileNotOpenAbort("out 1.txt"); },
-                 "<console>\nERROR: File \"out 1.txt\" could not be opened." + Trailer},
-        StopCase{"error_in_file", [](std::ostream& s) { ErrorInFileOrNotOpenAbort(s, "dna 1.fas"); },
-                 "<console>" + FileError + "<stream>" + FileError + "<console>" + Trailer + "<stream>" + Trailer},
-        StopCase{"parameter_file_error", [](std::ostream&) { WaitAnyKeyExit(); }, ""}),
-    [](const auto& row) { return std::string(row.param.label); });
-
-struct TranscriptCase {
-    const char* label;
-    std::function<void(std::ofstream&)> stop;
-    std::string written;
-};
-
-class TranscriptOfStopDeathTest : public ::testing::TestWithParam<TranscriptCase> {};
-
-// The process ends without destroying local streams: what the transcript
-// held unflushed and the abort text must still reach the file.
-TEST_P(TranscriptOfStopDeathTest, FileKeepsEarlierTextMessageAndTrailer)
-{
-    const std::string earlier = "Reading dictionary ...\n";
-    EXPECT_EQ(FileOfStop(earlier, GetParam().stop), earlier + GetParam().written);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Forms, TranscriptOfStopDeathTest,
-    ::testing::Values(TranscriptCase{"stream_and_message", [](std::ofstream& s) { Abort(s, "ERROR: bad pivot."); },
-                                     "\nERROR: bad pivot." + Trailer},
-                      TranscriptCase{"stream", [](std::ofstream& s) { Abort(s); }, Trailer},
-                      TranscriptCase{"error_in_file",
-                                     [](std::ofstream& s) { ErrorInFileOrNotOpenAbort(s, "dna 1.fas"); },
-                                     FileError + Trailer}),
-    [](const auto& row) { return std::string(row.param.label); });
-
 std::string UsageText(const std::string& programName)
 {
     return "\nERROR: invalid command line syntax.\n\nProper usage is: " + programName +
@@ -130,22 +70,29 @@ struct ProgramNameCase {
     const char* shown;
 };
 
-class UsageDeathTest : public ::testing::TestWithParam<ProgramNameCase> {};
+class Usage : public ::testing::TestWithParam<ProgramNameCase> {};
 
-// Only a path with backslashes loses its directory part.
-TEST_P(UsageDeathTest, ShowsTheProgramNameAndEnds)
+// Only a path with backslashes loses its directory part. The stop carries
+// the whole text; nothing reaches the console before the driver shows it.
+TEST_P(Usage, StopCarriesTheProgramName)
 {
     const ProgramNameCase& c = GetParam();
-    const std::string journal = JournalOfStop([&c](std::ostream&) {
-        const char* argv[] = {c.argv0, "a.txt", "b.txt"};
-        std::string fileName;
+    std::ostringstream console;
+    StreamRedirect redirect(std::cout, console.rdbuf());
+    const char* argv[] = {c.argv0, "a.txt", "b.txt"};
+    std::string fileName;
+    try {
         ObtainParameterFileName(3, argv, fileName, "Quorin_params.txt");
-    });
-    EXPECT_EQ(journal, "<console>" + UsageText(c.shown));
+        ADD_FAILURE() << "no stop";
+    } catch (const RunError& error) {
+        EXPECT_EQ(error.Shape(), RunError::Form::Verbatim);
+        EXPECT_EQ(error.Text(), UsageText(c.shown));
+    }
+    EXPECT_EQ(console.str(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Names, UsageDeathTest,
+    Names, Usage,
     ::testing::Values(ProgramNameCase{"bare", "quorin", "quorin"},
                       ProgramNameCase{"windows_path", "C:\\Tools\\bin\\quorin.exe", "quorin.exe"},
                       ProgramNameCase{"unix_path", "/usr/local/bin/quorin", "/usr/local/bin/quorin"},

@@ -1,8 +1,8 @@
 #include "util/FileName.h"
 
 #include "CaseName.h"
-#include "ConsoleCapture.h"
 #include "support/TestSupport.h"
+#include "util/RunError.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,17 @@ namespace fs = boost::filesystem;
 
 namespace {
 
-const std::string Trailer = "\n\nProgram execution is aborted.\n\n";
+// The message of the RunError that `action` throws; empty when none.
+template <typename Action>
+std::string StopMessage(Action action)
+{
+    try {
+        action();
+    } catch (const RunError& error) {
+        return error.what();
+    }
+    return std::string();
+}
 
 using OpenFunction = void (*)(std::ofstream&, const std::string&, const std::string&, bool);
 
@@ -121,51 +131,71 @@ INSTANTIATE_TEST_SUITE_P(Cases, OutputPath,
                                            JoinCase{"no_directory", "-", "@/a.txt", "a.txt"}),
                          [](const auto& row) { return std::string(row.param.label); });
 
-class OpenFailureDeathTest : public ::testing::TestWithParam<OpenFunction> {};
+class OpenFailure : public ::testing::TestWithParam<OpenFunction> {};
 
 // The message names the file as the parameter file gave it, without the
 // results directory in front.
-TEST_P(OpenFailureDeathTest, MissingDirectoryAbortsWithTheBareName)
+TEST_P(OpenFailure, MissingDirectoryStopsWithTheBareName)
 {
     TempDir dir("missing");
     const std::string directory = dir.File("no/such");
     const OpenFunction open = GetParam();
-    const std::string journal = JournalOfStop([&](std::ostream&) {
-        std::ofstream out;
-        open(out, directory, "a.txt", false);
-    });
-    EXPECT_EQ(journal, "<console>\nERROR: File \"a.txt\" could not be opened." + Trailer);
+    std::ofstream out;
+    EXPECT_EQ(StopMessage([&] { open(out, directory, "a.txt", false); }), "ERROR: File \"a.txt\" could not be opened.");
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, OpenFailureDeathTest, ::testing::Values(&OpenFile, &OpenFileTrunc),
+INSTANTIATE_TEST_SUITE_P(Modes, OpenFailure, ::testing::Values(&OpenFile, &OpenFileTrunc),
                          [](const auto& row) { return row.index == 0 ? "append" : "truncate"; });
 
+// Only the call that made the directory says so: a stopped set-up removes
+// what it made and nothing that was there before.
 TEST(CreateDirectory, NewAndExistingDirectoriesAreAccepted)
 {
     TempDir dir("mkdir");
-    CreateDirectory(dir.File("results"));
+    EXPECT_TRUE(CreateDirectory(dir.File("results")));
     EXPECT_TRUE(fs::is_directory(dir.File("results")));
     WriteFile(dir.File("results/kept.txt"), "kept");
-    CreateDirectory(dir.File("results"));
-    CreateDirectory(dir.File("results/"));
+    EXPECT_FALSE(CreateDirectory(dir.File("results")));
+    EXPECT_FALSE(CreateDirectory(dir.File("results/")));
     EXPECT_EQ(ReadFile(dir.File("results/kept.txt")), "kept");
-    CreateDirectory("");
+    EXPECT_FALSE(CreateDirectory(""));
 }
 
-class CreateDirectoryDeathTest : public ::testing::TestWithParam<const char*> {};
+struct DirectoryFailure {
+    const char* path;
+    const char* reason;
+};
 
-TEST_P(CreateDirectoryDeathTest, PathThatCannotBeADirectoryAborts)
+class CreateDirectoryFailure : public ::testing::TestWithParam<DirectoryFailure> {};
+
+// The first line is the one users know; the second names the directory
+// and what the system said.
+TEST_P(CreateDirectoryFailure, StopNamesTheDirectoryAndTheReason)
 {
     TempDir dir("mkdir_fail");
     WriteFile(dir.File("plain_file"), "");
-    const std::string path = dir.File(GetParam());
-    const std::string journal = JournalOfStop([&](std::ostream&) { CreateDirectory(path); });
-    EXPECT_EQ(journal, "<console>\nFileSystem ERROR: output directory cannot be created." + Trailer);
+    const std::string path = dir.File(GetParam().path);
+    EXPECT_EQ(StopMessage([&] { CreateDirectory(path); }),
+              "FileSystem ERROR: output directory cannot be created.\nDirectory \"" + path + "\": " +
+                  GetParam().reason + ".");
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, CreateDirectoryDeathTest,
-                         ::testing::Values("missing_parent/results", "plain_file", "plain_file/results"),
-    [](const auto& row) { return CaseName(row.index, row.param); });
+INSTANTIATE_TEST_SUITE_P(Paths, CreateDirectoryFailure,
+                         ::testing::Values(DirectoryFailure{"missing_parent/results", "No such file or directory"},
+                                           DirectoryFailure{"plain_file", "File exists"},
+                                           DirectoryFailure{"plain_file/results", "Not a directory"}),
+    [](const auto& row) { return CaseName(row.index, row.param.path); });
+
+TEST(RemoveDirectoryTree, RemovesTheDirectoryWithItsContentAndIgnoresAMissingOne)
+{
+    TempDir dir("rmtree");
+    fs::create_directories(dir.File("results/log"));
+    WriteFile(dir.File("results/log/p.txt"), "copy");
+    RemoveDirectoryTree(dir.File("results"));
+    EXPECT_FALSE(fs::exists(dir.File("results")));
+    RemoveDirectoryTree(dir.File("results"));
+    EXPECT_TRUE(fs::is_directory(dir.Path()));
+}
 
 TEST(CopyFileIntoDirectory, CopiesUnderTheBareNameAndNeverOverwrites)
 {

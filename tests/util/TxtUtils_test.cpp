@@ -143,3 +143,32 @@ INSTANTIATE_TEST_SUITE_P(Texts, ToUpper,
     [](const auto& row) { return CaseName(row.index, row.param.text); });
 
 }  // namespace
+
+namespace {
+
+struct DistanceCase {
+    const char* a;
+    const char* b;
+    std::size_t distance;
+};
+
+class EditDistance : public ::testing::TestWithParam<DistanceCase> {};
+
+// Symmetric, so every row is checked both ways round.
+TEST_P(EditDistance, CountsSingleCharacterEditsIgnoringCase)
+{
+    const DistanceCase& c = GetParam();
+    EXPECT_EQ(CaseInsensitiveEditDistance(c.a, c.b), c.distance);
+    EXPECT_EQ(CaseInsensitiveEditDistance(c.b, c.a), c.distance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditDistance,
+    ::testing::Values(DistanceCase{"", "", 0}, DistanceCase{"", "abc", 3},
+                      DistanceCase{"DNA_File_Names", "dna_file_names", 0},
+                      DistanceCase{"Foward_Output_File_Name", "Forward_Output_File_Name", 1},
+                      DistanceCase{"Ratio", "Ratoi", 2}, DistanceCase{"kitten", "sitting", 3},
+                      DistanceCase{"Max_Degeneration", "Max_DNA_Degeneration", 4}, DistanceCase{"abc", "xyz", 3}),
+    [](const auto& row) { return "case" + std::to_string(row.index); });
+
+}  // namespace

@@ -1,10 +1,8 @@
 #pragma once
-// Capturing what the console and the abort helpers write, in-process and
-// across the orderly stop that ends a death-test child.
+// Capturing what the console and the stop reporting write, with the order
+// of writes across streams.
 
 #include <cstdio>
-#include <fstream>
-#include <functional>
 #include <ios>
 #include <ostream>
 #include <streambuf>
@@ -26,7 +24,7 @@ private:
 // One log file shared by several streams, marking each change of writer
 // with its tag ("<console>...<stream>..."), so the order of writes across
 // streams can be checked. Written through C stdio, which std::exit
-// flushes: the log survives an orderly stop.
+// flushes: the log survives a process that ends.
 class WriteJournal {
 public:
     explicit WriteJournal(const std::string& path) : file_(std::fopen(path.c_str(), "wb")) {}
@@ -52,13 +50,3 @@ private:
     WriteJournal& journal_;
     std::string tag_;
 };
-
-// Runs `stop` in a death-test child, with the console going to a journal
-// under the tag "<console>" and `stop` given a stream tagged "<stream>".
-// Expects exit status 1 and returns the journal.
-std::string JournalOfStop(const std::function<void(std::ostream&)>& stop);
-
-// Runs `stop` in a death-test child on a file stream that already holds
-// `earlier` unflushed; expects exit status 1 and returns the file's content.
-// The console output is dropped.
-std::string FileOfStop(const std::string& earlier, const std::function<void(std::ofstream&)>& stop);
