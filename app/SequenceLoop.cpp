@@ -1,6 +1,7 @@
 #include "app/SequenceLoop.h"
 
 #include "util/ConsoleUtils.h"
+#include "util/RunError.h"
 
 
 namespace {
@@ -71,8 +72,9 @@ void SequenceLoop::StopIfDamaged(const std::string& shownName, unsigned recordNu
     const std::string damage = source_.Damage();
     if (damage.empty()) return;
     std::cout << '\n';
-    Abort(transcript_, "ERROR: DNA file " + shownName + " could not be read to its end (record " +
-                           std::to_string(recordNumber) + "): " + damage + ".");
+    transcript_ << '\n';
+    throw RunError("ERROR: DNA file " + shownName + " could not be read to its end (record " +
+                   std::to_string(recordNumber) + "): " + damage + ".");
 }
 
 void SequenceLoop::CountEvaluated(int& countdown, bool& dotsPrinted)
