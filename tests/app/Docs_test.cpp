@@ -26,11 +26,6 @@ namespace fs = boost::filesystem;
 
 namespace {
 
-std::string ProjectFile(const std::string& relativePath)
-{
-    return (fs::path(QUORIN_TEST_DATA) / ".." / ".." / relativePath).lexically_normal().string();
-}
-
 std::vector<std::string> Lines(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -317,6 +312,18 @@ TEST(Readme, StartsWithTheHeadingAndTheTwoSetUpCommands)
     for (const std::string& line : lines)
         if (line.rfind("bash ", 0) == 0 && commands.size() < 2) commands.push_back(line.substr(0, 20));
     EXPECT_EQ(commands, (std::vector<std::string>{"bash scripts/demo.sh", "bash scripts/test.sh"}));
+}
+
+// The test command passes in a clone alone, so no test and no part of the
+// test script reaches for the data folder the benchmarks use beside the
+// project: what a test reads lives in tests/data or examples/.
+TEST(Readme, TestCommandNeedsNothingBesideTheClone)
+{
+    const std::string outside = std::string("..") + "/shared";
+    std::vector<std::string> files = {ProjectFile("scripts/test.sh"), ProjectFile(".ci/run")};
+    for (fs::recursive_directory_iterator it(ProjectFile("tests")), end; it != end; ++it)
+        if (fs::is_regular_file(it->path())) files.push_back(it->path().string());
+    for (const std::string& file : files) EXPECT_EQ(ReadFile(file).find(outside), std::string::npos) << file;
 }
 
 // A parameter renamed in the program must not live on in the prose.
