@@ -246,6 +246,26 @@ INSTANTIATE_TEST_SUITE_P(Directions, ParameterCorrections,
                          ::testing::Values(CorrectionCase{"smaller", -1000}, CorrectionCase{"larger", 1000}),
                          [](const auto& row) { return std::string(row.param.direction); });
 
+// The page sets no limit on the length of a parameter line: a list of
+// DNA files on one quoted line of over 600 characters is read to its end.
+TEST(ParameterFileSyntax, ReadsALineOfAnyLengthWhole)
+{
+    TempDir work("long-line");
+    WriteMinimalInputs(work);
+    std::string files;
+    for (int i = 1; i <= 40; ++i) {
+        const std::string name = "collection_part_" + std::to_string(100 + i) + ".fasta";
+        WriteFile(work.File(name), ">gene\nACGT\n");
+        files += (files.empty() ? "" : " ") + name;
+    }
+    ASSERT_GT(files.size(), 600U);
+    WriteFile(work.File("params.txt"), std::string(MinimalInputs) + "DNA_File_Names  \"" + files + "\"\n");
+    const CommandResult result = RunQuorin("params.txt", work.Path());
+    ASSERT_EQ(result.exitStatus, 0) << result.output;
+    EXPECT_NE(result.output.find("Opening DNA file: collection_part_140.fasta... OK."), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("Total so far processed DNA sequences: 40\n"), std::string::npos) << result.output;
+}
+
 std::string ExampleFile() { return ReadFile(ProjectFile("examples/Quorin_params.txt")); }
 
 TEST(ExampleParameterFile, SetsEveryParameterOnceInRegistrationOrderEachAfterItsComment)
