@@ -4,6 +4,7 @@
 // with no output files, for the matching settings of workloads W1 to W5
 // (see scripts/bench.sh for whole runs). The genes are read before timing.
 
+#include "SharedData.h"
 #include "app/RunStatistics.h"
 #include "app/SequenceEvaluator.h"
 #include "nucleotide/IndexedMatcher.h"
@@ -47,7 +48,7 @@ const Workload Workloads[] = {
 
 std::vector<NucDNA> ReadGenes(const std::string& file)
 {
-    std::ifstream input(std::string(QUORIN_SHARED_DATA) + "/16S/" + file);
+    std::ifstream input(Shared16S(file));
     NucDNA dna;
     dna.SetInputStream(&input);
     std::vector<NucDNA> genes;
@@ -83,6 +84,7 @@ std::vector<const NucPattern*> Pointers(const std::vector<Item>& items)
 void BM_Evaluate(benchmark::State& state, int workload, bool indexedEngine)
 {
     const Workload& w = Workloads[workload];
+    if (!SharedFileReadable(state, Shared16S(w.file))) return;
     std::vector<NucDNA> genes = ReadGenes(w.file);
     const auto forward = Compile<ForwardPrimer>("forward_primers.txt");
     const auto reverse = Compile<ReversePrimer>("reverse_primers.txt");

@@ -4,6 +4,7 @@
 // reverse-primer and enzyme searches start from sites found beforehand, so
 // each figure is that search's own.
 
+#include "SharedData.h"
 #include "nucleotide/NucDNA.h"
 #include "nucleotide/NucDNA_Alg.h"
 #include "patterns/PrimerEnzyme.h"
@@ -34,9 +35,11 @@ const std::vector<std::pair<const char*, const char*>> Enzymes = {
     {"AluI", "AG^CT"},  {"HaeIII", "GG^CC"}, {"HhaI", "GCG^C"},  {"MspI", "C^CGG"},
     {"RsaI", "GT^AC"},  {"MboI", "^GATC"},  {"HinfI", "G^ANTC"}, {"BslI", "CCNNNNN^NNGG"}};
 
+std::string PlainCollection() { return Shared16S("rRNA16S.gold.fasta"); }
+
 std::vector<Cells> ReadSequences()
 {
-    std::ifstream input(QUORIN_SHARED_DATA "/16S/rRNA16S.gold.fasta");
+    std::ifstream input(PlainCollection());
     NucDNA dna;
     dna.SetConversionTable(FASTA2SNucTableArray[4]);
     dna.SetInputStream(&input);
@@ -77,6 +80,7 @@ void Report(benchmark::State& state, std::int64_t searches, std::int64_t hits)
 
 void BM_ForwardPrimers(benchmark::State& state, Mode mode)
 {
+    if (!SharedFileReadable(state, PlainCollection())) return;
     const std::vector<Cells> sequences = ReadSequences();
     const std::vector<ForwardPrimer> primers = Compile<ForwardPrimer>(ForwardPrimers);
     Alg alg;
@@ -113,6 +117,7 @@ std::vector<std::pair<long, long>> ForwardSites(const std::vector<Cells>& sequen
 
 void BM_ReversePrimers(benchmark::State& state, Mode mode)
 {
+    if (!SharedFileReadable(state, PlainCollection())) return;
     const std::vector<Cells> sequences = ReadSequences();
     const std::vector<ReversePrimer> primers = Compile<ReversePrimer>(ReversePrimers);
     Alg alg;
@@ -165,6 +170,7 @@ std::vector<Amplicon> Amplicons(const std::vector<Cells>& sequences)
 
 void BM_Enzymes(benchmark::State& state, Mode mode)
 {
+    if (!SharedFileReadable(state, PlainCollection())) return;
     const std::vector<Cells> sequences = ReadSequences();
     const std::vector<Enzyme> enzymes = Compile<Enzyme>(Enzymes);
     const std::vector<Amplicon> amplicons = Amplicons(sequences);

@@ -2,6 +2,7 @@
 // is loaded once and read from memory, so the figure is the reader's own
 // (line splitting, the line scanner, cell storage), not the disk's.
 
+#include "SharedData.h"
 #include "nucleotide/NucDNA.h"
 
 #include <benchmark/benchmark.h>
@@ -22,6 +23,7 @@ std::string LoadFile(const std::string& path)
 
 void ReadAllRecords(benchmark::State& state, const std::string& path)
 {
+    if (!SharedFileReadable(state, path)) return;
     const std::string text = LoadFile(path);
     if (text.empty()) {
         state.SkipWithError(("cannot read " + path).c_str());
@@ -54,12 +56,12 @@ void ReadAllRecords(benchmark::State& state, const std::string& path)
 
 void BM_ReadPlain16S(benchmark::State& state)
 {
-    ReadAllRecords(state, QUORIN_SHARED_DATA "/16S/rRNA16S.gold.fasta");
+    ReadAllRecords(state, Shared16S("rRNA16S.gold.fasta"));
 }
 
 void BM_ReadNastAligned16S(benchmark::State& state)
 {
-    ReadAllRecords(state, QUORIN_SHARED_DATA "/16S/rRNA16S.gold.NAST_ALIGNED.fasta");
+    ReadAllRecords(state, Shared16S("rRNA16S.gold.NAST_ALIGNED.fasta"));
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 #   scripts/bench.sh [--reference-w6] [--skip-peers]
 #
 # Builds quorin (Release) and runs, over ../shared/data/16S (relative to
-# the project root) with every primer and enzyme of the shipped
+# the project root; a clone alone does not carry it, and the script stops
+# with a message when it is missing) with every primer and enzyme of the shipped
 # dictionaries (examples/demo/dictionaries) and all reports and sequence
 # files written:
 #   W1  rRNA16S.gold.fasta, exact matching
@@ -29,6 +30,10 @@
 # is printed and kept in build-bench/summary.md; runs and results are under
 # build-bench/ (override with QUORIN_BENCH_DIR). Installs `time` and
 # `seqkit` with apt-get when missing.
+#
+# The same build holds the Google Benchmark programs of bench/ (configured
+# with QUORIN_BENCHMARKS=ON), to run by hand:
+# build-bench/build/bench/{read_fasta,matching,reports,engine}_bench.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 reference_w6=no
@@ -41,18 +46,27 @@ for option in "$@"; do
   esac
 done
 
+data="$(cd "$root/.." && pwd)/shared/data/16S"
+for file in rRNA16S.gold.fasta rRNA16S.gold.NAST_ALIGNED.fasta; do
+  if [ ! -s "$data/$file" ]; then
+    echo "scripts/bench.sh: $data/$file is missing." >&2
+    echo "The benchmarks run on the 16S collections of the shared data folder beside the project" >&2
+    echo "(../shared/data/16S); a clone alone does not carry them. Nothing was run." >&2
+    exit 1
+  fi
+done
+
 extra=()
 [ -x /usr/bin/time ] || extra+=(time)
 [ "$peers" = no ] || command -v seqkit >/dev/null || extra+=(seqkit)
 bash "$root/scripts/install-deps.sh" "${extra[@]}"
 
-data="$root/../shared/data/16S"
 dictionaries="$root/examples/demo/dictionaries"
 work="${QUORIN_BENCH_DIR:-$root/build-bench}"
 build="$work/build"
 mkdir -p "$work"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUORIN_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" --target quorin
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUORIN_BENCHMARKS=ON >/dev/null
+cmake --build "$build"
 quorin="$build/app/quorin"
 
 w6="$work/rRNA16S.gold.x20.fasta"

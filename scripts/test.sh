@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds quorin with its tests (Debug, warnings as errors) and runs every
-# test through CTest. Pass -DQUORIN_SANITIZE=ON (or any CMake option) to
-# change the build, e.g. scripts/test.sh -DQUORIN_SANITIZE=ON.
+# Builds quorin with its tests and the benchmark programs (Debug, warnings
+# as errors) and runs every test through CTest. The benchmarks are built so
+# that they keep compiling; they are not run. Pass -DQUORIN_SANITIZE=ON (or
+# any CMake option) to change the build, e.g. scripts/test.sh
+# -DQUORIN_SANITIZE=ON.
 #
 # In CI (CI=true) two stages follow: the whole suite and the demo built with
 # AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets
@@ -15,7 +17,7 @@ bash "$root/scripts/install-locale.sh"
 run_suite() {
   local build=$1
   shift
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORIN_WERROR=ON "$@" >/dev/null
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORIN_WERROR=ON "$@"
   cmake --build "$build"
   (cd "$build" && ctest --output-on-failure --no-tests=error -j2)
 }
@@ -40,7 +42,7 @@ build="$root/build-tests"
 for option in "$@"; do
   case "$option" in *SANITIZE=ON*) build="$root/build-sanitize" ;; esac
 done
-run_suite "$build" "$@"
+run_suite "$build" -DQUORIN_BENCHMARKS=ON "$@"
 
 if [ "${CI:-}" = true ]; then
   echo "== CI: the test suite and the demo under AddressSanitizer and UndefinedBehaviorSanitizer"

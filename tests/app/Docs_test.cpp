@@ -26,11 +26,6 @@ namespace fs = boost::filesystem;
 
 namespace {
 
-std::string ProjectFile(const std::string& relativePath)
-{
-    return (fs::path(QUORIN_TEST_DATA) / ".." / ".." / relativePath).lexically_normal().string();
-}
-
 std::vector<std::string> Lines(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -251,6 +246,26 @@ INSTANTIATE_TEST_SUITE_P(Directions, ParameterCorrections,
                          ::testing::Values(CorrectionCase{"smaller", -1000}, CorrectionCase{"larger", 1000}),
                          [](const auto& row) { return std::string(row.param.direction); });
 
+// The page sets no limit on the length of a parameter line: a list of
+// DNA files on one quoted line of over 600 characters is read to its end.
+TEST(ParameterFileSyntax, ReadsALineOfAnyLengthWhole)
+{
+    TempDir work("long-line");
+    WriteMinimalInputs(work);
+    std::string files;
+    for (int i = 1; i <= 40; ++i) {
+        const std::string name = "collection_part_" + std::to_string(100 + i) + ".fasta";
+        WriteFile(work.File(name), ">gene\nACGT\n");
+        files += (files.empty() ? "" : " ") + name;
+    }
+    ASSERT_GT(files.size(), 600U);
+    WriteFile(work.File("params.txt"), std::string(MinimalInputs) + "DNA_File_Names  \"" + files + "\"\n");
+    const CommandResult result = RunQuorin("params.txt", work.Path());
+    ASSERT_EQ(result.exitStatus, 0) << result.output;
+    EXPECT_NE(result.output.find("Opening DNA file: collection_part_140.fasta... OK."), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("Total so far processed DNA sequences: 40\n"), std::string::npos) << result.output;
+}
+
 std::string ExampleFile() { return ReadFile(ProjectFile("examples/Quorin_params.txt")); }
 
 TEST(ExampleParameterFile, SetsEveryParameterOnceInRegistrationOrderEachAfterItsComment)
@@ -317,6 +332,18 @@ TEST(Readme, StartsWithTheHeadingAndTheTwoSetUpCommands)
     for (const std::string& line : lines)
         if (line.rfind("bash ", 0) == 0 && commands.size() < 2) commands.push_back(line.substr(0, 20));
     EXPECT_EQ(commands, (std::vector<std::string>{"bash scripts/demo.sh", "bash scripts/test.sh"}));
+}
+
+// The test command passes in a clone alone, so no test and no part of the
+// test script reaches for the data folder the benchmarks use beside the
+// project: what a test reads lives in tests/data or examples/.
+TEST(Readme, TestCommandNeedsNothingBesideTheClone)
+{
+    const std::string outside = std::string("..") + "/shared";
+    std::vector<std::string> files = {ProjectFile("scripts/test.sh"), ProjectFile(".ci/run")};
+    for (fs::recursive_directory_iterator it(ProjectFile("tests")), end; it != end; ++it)
+        if (fs::is_regular_file(it->path())) files.push_back(it->path().string());
+    for (const std::string& file : files) EXPECT_EQ(ReadFile(file).find(outside), std::string::npos) << file;
 }
 
 // A parameter renamed in the program must not live on in the prose.

@@ -18,7 +18,7 @@ namespace fs = boost::filesystem;
 
 namespace {
 
-const std::string Demo = std::string(QUORIN_TEST_DATA) + "/../../examples/demo";
+const std::string Demo = ProjectFile("examples/demo");
 
 // Every file below `root` by its path relative to it, with its content.
 std::map<std::string, std::string> Tree(const std::string& root)

@@ -1,5 +1,5 @@
 // Reference collections as they ship, run end to end on the 500 real 16S
-// genes of the demo with its dictionaries: gzip (one and two members), RNA
+// genes of the demo (and 50 of them NAST-aligned) with its dictionaries: gzip (one and two members), RNA
 // letters and standard input must give the plain run's results byte for
 // byte; damaged compressed files must stop the run before any report.
 
@@ -17,12 +17,10 @@ namespace {
 
 namespace fs = boost::filesystem;
 
-std::string ProjectFile(const std::string& relativePath)
-{
-    return (fs::path(QUORIN_TEST_DATA) / ".." / ".." / relativePath).lexically_normal().string();
-}
+constexpr const char* DemoGenes = "examples/demo/data/rRNA16S.demo500.fasta";
+constexpr const char* NastSlice = "tests/data/matching/rRNA16S.gold.NAST_ALIGNED.first50.fasta";
 
-std::string DemoGenes() { return ReadFile(ProjectFile("examples/demo/data/rRNA16S.demo500.fasta")); }
+std::string Genes(const char* file) { return ReadFile(ProjectFile(file)); }
 
 // Every report and sequence file of the demo, into "out".
 std::string Parameters(const std::string& dnaFile)
@@ -94,6 +92,7 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 
 struct FormatCase {
     const char* name;
+    const char* genes;    // the plain collection, below the project root
     std::string dnaFile;  // as named in the parameter file
     std::string (*content)(const std::string& plain);
     bool viaStandardInput;
@@ -107,21 +106,31 @@ std::string Halves(const std::string& plain)
     return Gzip(plain.substr(0, middle)) + Gzip(plain.substr(middle));
 }
 
+std::string Gzipped(const std::string& plain) { return Gzip(plain); }
+std::string Unchanged(const std::string& plain) { return plain; }
+std::string RnaGzipped(const std::string& plain) { return Gzip(AsRna(plain)); }
+
 const FormatCase FormatCases[] = {
-    {"Gzip", "genes.fasta.gz", [](const std::string& plain) { return Gzip(plain); }, false},
-    {"GzipWhateverItsName", "genes.fasta", [](const std::string& plain) { return Gzip(plain); }, false},
-    {"TwoMemberGzip", "genes.fasta.gz", Halves, false},
-    {"Rna", "genes.fasta", AsRna, false},
-    {"RnaGzip", "genes.fasta.gz", [](const std::string& plain) { return Gzip(AsRna(plain)); }, false},
-    {"StandardInput", "-", [](const std::string& plain) { return plain; }, true},
-    {"GzipOnStandardInput", "-", [](const std::string& plain) { return Gzip(plain); }, true},
+    {"Gzip", DemoGenes, "genes.fasta.gz", Gzipped, false},
+    {"GzipWhateverItsName", DemoGenes, "genes.fasta", Gzipped, false},
+    {"TwoMemberGzip", DemoGenes, "genes.fasta.gz", Halves, false},
+    {"Rna", DemoGenes, "genes.fasta", AsRna, false},
+    {"RnaGzip", DemoGenes, "genes.fasta.gz", RnaGzipped, false},
+    {"StandardInput", DemoGenes, "-", Unchanged, true},
+    {"GzipOnStandardInput", DemoGenes, "-", Gzipped, true},
+    {"NastGzip", NastSlice, "aligned.fasta.gz", Gzipped, false},
+    {"NastTwoMemberGzip", NastSlice, "aligned.fasta.gz", Halves, false},
+    {"NastRna", NastSlice, "aligned.fasta", AsRna, false},
+    {"NastStandardInput", NastSlice, "-", Unchanged, true},
 };
 
-// The plain file's run, made once for every case.
-const RunResult& PlainRun()
+// The plain file's run, made once for every case of its collection.
+const RunResult& PlainRun(const char* genes)
 {
-    static const RunResult run = RunOn("genes.fasta", DemoGenes());
-    return run;
+    static std::map<std::string, RunResult> runs;
+    auto run = runs.find(genes);
+    if (run == runs.end()) run = runs.emplace(genes, RunOn("genes.fasta", Genes(genes))).first;
+    return run->second;
 }
 
 class InputFormats : public ::testing::TestWithParam<FormatCase> {};
@@ -131,10 +140,10 @@ class InputFormats : public ::testing::TestWithParam<FormatCase> {};
 TEST_P(InputFormats, GiveThePlainRunsResultsByteForByte)
 {
     const FormatCase& c = GetParam();
-    const RunResult& plain = PlainRun();
+    const RunResult& plain = PlainRun(c.genes);
     ASSERT_EQ(plain.command.exitStatus, 0) << plain.command.output;
     ASSERT_EQ(plain.files.size(), 10u);
-    const std::string content = c.content(DemoGenes());
+    const std::string content = c.content(Genes(c.genes));
     const RunResult run = c.viaStandardInput ? RunOn(c.dnaFile, "", content) : RunOn(c.dnaFile, content);
     ASSERT_EQ(run.command.exitStatus, 0) << run.command.output;
     for (const auto& [path, text] : plain.files) {
@@ -147,7 +156,7 @@ TEST_P(InputFormats, GiveThePlainRunsResultsByteForByte)
     EXPECT_EQ(Replaced(run.transcript, shown, "genes.fasta"), plain.transcript);
 }
 
-INSTANTIATE_TEST_SUITE_P(Demo, InputFormats, ::testing::ValuesIn(FormatCases),
+INSTANTIATE_TEST_SUITE_P(RealGenes, InputFormats, ::testing::ValuesIn(FormatCases),
                          [](const ::testing::TestParamInfo<FormatCase>& test) { return std::string(test.param.name); });
 
 // With Read_U_As_T NO an RNA record is refused, and says why.
@@ -197,7 +206,7 @@ class DamagedInput : public ::testing::TestWithParam<DamagedCase> {};
 TEST_P(DamagedInput, StopsTheRunBeforeAnyReport)
 {
     const DamagedCase& c = GetParam();
-    const RunResult run = RunOn("genes.fasta.gz", c.content(DemoGenes()));
+    const RunResult run = RunOn("genes.fasta.gz", c.content(Genes(DemoGenes)));
     EXPECT_EQ(run.command.exitStatus, 1);
     const std::string& out = run.command.output;
     const std::size_t message = out.find("ERROR: DNA file genes.fasta.gz could not be read to its end (record ");

@@ -310,21 +310,20 @@ void ExpectWrappedAt80(const std::string& records)
     }
 }
 
-std::string SharedDictionaries()
+std::string ShippedDictionaries()
 {
-    const std::string root = std::string(QUORIN_SHARED_DATA) + "/dictionaries/";
-    return "Forward_Primer_Dictionary  \"" + root + "forward_primers.txt\"\n" +
-           "Reverse_Primer_Dictionary  \"" + root + "reverse_primers.txt\"\n" + "Enzyme_Dictionary  \"" + root +
-           "enzymes.txt\"\n";
+    return "Forward_Primer_Dictionary  \"" + ShippedDictionary("forward_primers.txt") + "\"\n" +
+           "Reverse_Primer_Dictionary  \"" + ShippedDictionary("reverse_primers.txt") + "\"\n" +
+           "Enzyme_Dictionary  \"" + ShippedDictionary("enzymes.txt") + "\"\n";
 }
 
 // The accepted records of a run of `fasta` (a fixture of app/run) with the
-// shared dictionaries.
+// shipped dictionaries.
 std::vector<std::pair<std::string, std::string>> AcceptedOf(const std::string& fasta, const std::string& extra)
 {
     TempDir dir("aligned");
     fs::copy_file(TestData("app/run/" + fasta), dir.File(fasta));
-    WriteFile(dir.File("p.txt"), "DNA_File_Names " + fasta + "\n" + SharedDictionaries() +
+    WriteFile(dir.File("p.txt"), "DNA_File_Names " + fasta + "\n" + ShippedDictionaries() +
                                      "Output_Directory_Root out\nOutput_Directory_Append_Date NO\n" +
                                      SequenceOutputs + extra);
     const CommandResult run = RunQuorin("p.txt", dir.Path());

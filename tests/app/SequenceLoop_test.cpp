@@ -42,15 +42,13 @@ std::vector<Item> ReadItems(const std::string& path, Item (*make)(const std::str
     return items;
 }
 
-std::string Dictionary(const std::string& name) { return std::string(QUORIN_SHARED_DATA) + "/dictionaries/" + name; }
-
-// One sequence loop over `files` with every primer and enzyme of the shared
+// One sequence loop over `files` with every primer and enzyme of the shipped
 // dictionaries.
 struct LoopRun {
     explicit LoopRun(const std::vector<std::string>& files)
-        : forward(ReadItems(Dictionary("forward_primers.txt"), MakeForward)),
-          reverse(ReadItems(Dictionary("reverse_primers.txt"), MakeReverse)),
-          enzymes(ReadItems(Dictionary("enzymes.txt"), MakeEnzyme)),
+        : forward(ReadItems(ShippedDictionary("forward_primers.txt"), MakeForward)),
+          reverse(ReadItems(ShippedDictionary("reverse_primers.txt"), MakeReverse)),
+          enzymes(ReadItems(ShippedDictionary("enzymes.txt"), MakeEnzyme)),
           statistics(forward.size(), reverse.size(), enzymes.size())
     {
         PrimerEnzymeAlgorithms matcher;
@@ -99,7 +97,7 @@ std::string WrittenLetters(const std::string& records)
 
 // Alignment columns are stored apart from the letters: the NAST alignment
 // of four genes and the same genes unaligned count alike in every table,
-// with every primer pair and enzyme of the shared dictionaries.
+// with every primer pair and enzyme of the shipped dictionaries.
 TEST(SequenceLoop, AlignedAndPlainRecordsCountAlike)
 {
     const LoopRun aligned({TestData("app/run/gold_aligned.fasta")});

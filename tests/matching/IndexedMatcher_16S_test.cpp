@@ -1,11 +1,13 @@
 // The indexed matcher against the reference scans on real 16S genes, plain
-// and NAST-aligned, in both orientations, with every primer and enzyme of
-// the shared dictionaries compiled as a run compiles them.
+// (the demo's genes) and NAST-aligned (the aligned records of the first 50
+// of them), in both orientations, with every primer and enzyme of the
+// shipped dictionaries compiled as a run compiles them.
 
 #include "EngineComparison.h"
 #include "MatchingTestSupport.h"
 #include "nucleotide/NucDNA.h"
 #include "patterns/PrimerEnzyme.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +45,7 @@ const Setting Settings[] = {
 // Name and pattern of each entry of a dictionary file.
 std::vector<std::pair<std::string, std::string>> Entries(const std::string& file)
 {
-    std::ifstream in(std::string(QUORIN_SHARED_DATA) + "/dictionaries/" + file);
+    std::ifstream in(ShippedDictionary(file));
     std::vector<std::pair<std::string, std::string>> entries;
     std::string line;
     while (std::getline(in, line)) {
@@ -78,9 +80,9 @@ PatternSet DictionaryPatterns(const Setting& s)
 
 // The first records of a collection; every third one gets a lower-case
 // stretch, as unaligned columns of an alignment would be.
-std::vector<std::vector<SeqCell>> Records(const std::string& file, std::size_t count)
+std::vector<std::vector<SeqCell>> Records(const std::string& path, std::size_t count)
 {
-    std::ifstream in(std::string(QUORIN_SHARED_DATA) + "/16S/" + file);
+    std::ifstream in(path);
     NucDNA dna;
     dna.SetInputStream(&in);
     std::vector<std::vector<SeqCell>> records;
@@ -120,7 +122,8 @@ TEST_P(IndexedMatcher16S, EveryMarkAsTheReferenceScans)
     parameters.Levenshtein = s.levenshtein;
     EngineComparison engines(set, parameters);
     ComparisonTally tally;
-    for (const char* file : {"rRNA16S.gold.fasta", "rRNA16S.gold.NAST_ALIGNED.fasta"}) {
+    for (const std::string& file : {ProjectFile("examples/demo/data/rRNA16S.demo500.fasta"),
+                                    TestData("matching/rRNA16S.gold.NAST_ALIGNED.first50.fasta")}) {
         const auto count = static_cast<std::size_t>(s.recordsPerFile);
         const std::vector<std::vector<SeqCell>> records = Records(file, count);
         ASSERT_EQ(records.size(), count) << file;

@@ -178,14 +178,13 @@ TEST(NucDictionaryRead, UnreadableInputFailsSilently)
 
 TEST(NucDictionaryRead, ShippedDictionariesLoad)
 {
-    const std::string folder = std::string(QUORIN_SHARED_DATA) + "/dictionaries/";
     const std::vector<std::pair<std::string, std::size_t>> files = {
         {"forward_primers.txt", 7}, {"reverse_primers.txt", 8}, {"enzymes.txt", 28}};
     for (const auto& [file, size] : files) {
         SCOPED_TRACE(file);
         NucDictionary dictionary;
         std::ostringstream messages;
-        EXPECT_TRUE(dictionary.Read(folder + file, messages));
+        EXPECT_TRUE(dictionary.Read(ShippedDictionary(file), messages));
         EXPECT_EQ(dictionary.Size(), size);
     }
 }

@@ -69,7 +69,7 @@ TEST(CreateDuplicatesReport, NothingWithoutDuplicates)
 // shorter than the table header.
 TEST(CreateDuplicatesReport, ShippedEnzymes)
 {
-    ExpectMatchesGolden(ReportOf(std::string(QUORIN_SHARED_DATA) + "/dictionaries/enzymes.txt", "Enzymes"),
+    ExpectMatchesGolden(ReportOf(ShippedDictionary("enzymes.txt"), "Enzymes"),
                         "patterns/DuplicateEnzymes.txt");
 }
 

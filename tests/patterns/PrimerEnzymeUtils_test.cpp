@@ -83,8 +83,6 @@ std::vector<std::string> Define(const Selection& s, std::ostream& log, Names* no
     return records;
 }
 
-std::string Shipped(const std::string& file) { return std::string(QUORIN_SHARED_DATA) + "/dictionaries/" + file; }
-
 std::string FileError(const std::string& path, const std::string& detail)
 {
     return "\nERROR: File \"" + path + "\" could not be opened\nor errors discovered in file contents.\n" + path +
@@ -121,18 +119,18 @@ TEST(DefineRecords, TranscriptListings)
          "\n\nReverse Primer dictionary is empty.\n\n",
          {"AACGR"}},
         {"listing_reverse_shipped.txt",
-         {Kind::Reverse, {Shipped("reverse_primers.txt")}, {"806r", "1492R"}},
+         {Kind::Reverse, {ShippedDictionary("reverse_primers.txt")}, {"806r", "1492R"}},
          "\n\n",
          {"806r", "1492R"}},
         {"listing_enzymes_shipped.txt",
-         {Kind::Enzyme, {Shipped("enzymes.txt")}, {}},
+         {Kind::Enzyme, {ShippedDictionary("enzymes.txt")}, {}},
          "\n\n",
          {"AciI",   "AluI",   "BfaI",   "BsaJI",  "BslI",   "BstNI",     "BstUI",    "Csp6I",
           "DdeI",   "FatI",   "Fnu4HI", "HaeIII", "HhaI",   "HinfI",     "HinP1I",   "Hpy188I",
           "HpyCH4III", "HpyCH4IV", "MboI", "MseI", "MspI",  "MwoI",      "NlaIII",   "RsaI",
           "Sau96I", "ScrFI",  "TaqI",   "Tsp509I"}},
         {"listing_enzyme_single.txt",
-         {Kind::Enzyme, {Shipped("enzymes.txt")}, {"hhai"}, true},
+         {Kind::Enzyme, {ShippedDictionary("enzymes.txt")}, {"hhai"}, true},
          "\n\n",
          {"hhai"}},
     };

@@ -70,6 +70,13 @@ void WriteFile(const std::string& path, const std::string& content)
 
 std::string TestData(const std::string& relativePath) { return std::string(QUORIN_TEST_DATA) + "/" + relativePath; }
 
+std::string ProjectFile(const std::string& relativePath)
+{
+    return std::string(QUORIN_PROJECT_DIR) + "/" + relativePath;
+}
+
+std::string ShippedDictionary(const std::string& file) { return ProjectFile("examples/demo/dictionaries/" + file); }
+
 void ExpectMatchesGolden(const std::string& actual, const std::string& relativePath)
 {
     const std::string path = TestData(relativePath);

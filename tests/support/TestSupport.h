@@ -41,6 +41,11 @@ void WriteFile(const std::string& path, const std::string& content);
 std::string Gzip(const std::string& text);
 // Path of a fixture below tests/data.
 std::string TestData(const std::string& relativePath);
+// Path of a file of the project, relative to its root (docs/parameters.md).
+std::string ProjectFile(const std::string& relativePath);
+// Path of a dictionary the project ships (examples/demo/dictionaries):
+// "forward_primers.txt", "reverse_primers.txt" or "enzymes.txt".
+std::string ShippedDictionary(const std::string& file);
 // Compares `actual` with the golden file tests/data/<relativePath>. With
 // QUORIN_UPDATE_GOLDEN=1 in the environment the golden file is rewritten.
 void ExpectMatchesGolden(const std::string& actual, const std::string& relativePath);

@@ -1,0 +1,14 @@
+#include "SharedData.h"
+
+#include <fstream>
+
+std::string Shared16S(const std::string& file) { return std::string(QUORIN_SHARED_DATA) + "/16S/" + file; }
+
+bool SharedFileReadable(benchmark::State& state, const std::string& path)
+{
+    if (std::ifstream(path).is_open()) return true;
+    const std::string message = "cannot open " + path +
+                                ": the benchmarks need the 16S collections in ../shared/data/16S beside the project";
+    state.SkipWithError(message.c_str());
+    return false;
+}
