@@ -41,9 +41,8 @@ int RunQuorin(int argc, const char* const* argv)
         return status;
     }
     try {
-        RunAnalysis();
+        return RunAnalysis();
     } catch (const RunError& error) {
         return ShowStop(error);
     }
-    return 0;
 }

@@ -9,6 +9,7 @@
 #include "app/SequenceEvaluator.h"
 #include "app/SequenceLoop.h"
 #include "util/ConsoleUtils.h"
+#include "util/RunError.h"
 
 #include <iostream>
 #include <memory>
@@ -54,7 +55,7 @@ std::unique_ptr<GroupedAmpliconFiles> CreateGroupFiles()
     return files;
 }
 
-void CollectStatistics(RunStatistics& statistics)
+InputOutcome CollectStatistics(RunStatistics& statistics)
 {
     PrimerEnzymeAlgorithms matcher;
     matcher.AssociateParameters(GlobalPrimerEnzymeParams);
@@ -72,21 +73,36 @@ void CollectStatistics(RunStatistics& statistics)
     SequenceLoop loop(evaluator, reading, ScreenStream);
     loop.ProcessFiles(DNA_FileNames);
     if (grouped) grouped->FlushAll();
+    return loop.Outcome();
+}
+
+// The last lines of a run that had unusable input, after everything else
+// it writes; true when there were any.
+bool TellInputFailures(const InputOutcome& outcome)
+{
+    const std::vector<std::string> lines = InputFailureLines(outcome);
+    for (const std::string& line : lines) {
+        std::cout << '\n' << line << '\n';
+        ScreenStream << '\n' << line << '\n';
+    }
+    return !lines.empty();
 }
 
 }  // namespace
 
-void RunAnalysis()
+int RunAnalysis()
 {
     RunStatistics statistics(ForwardPrimers.size(), ReversePrimers.size(), Enzymes.size());
-    CollectStatistics(statistics);
+    const InputOutcome outcome = CollectStatistics(statistics);
     // The enzyme records point into the primer-pair records: keep them alive.
     const std::vector<PrimerStat> primerStats = WritePrimerPairReport(statistics);
     WriteEnzymeReports(primerStats, statistics);
+    const bool failed = TellInputFailures(outcome);
     if (InteractiveRun) {
         std::cout << "\n\nPress any key to exit...";
         WaitAnyKey();
         std::cout << "\n";
     }
     CloseRunOutputs();
+    return failed ? AbortExitStatus : 0;
 }

@@ -29,8 +29,10 @@ void SequenceLoop::ProcessFiles(const std::vector<std::string>& fileNames)
 
 void SequenceLoop::ProcessFile(const std::string& fileName)
 {
+    ++fileCount_;
     Say("\nOpening DNA file: ", ShownName(fileName), "... ");
     if (!source_.Open(fileName)) {
+        unreadFiles_.push_back(ShownName(fileName));
         Say("FAILED.\n*****   ", source_.OpenFailure(), "\n\n");
         WaitAnyKeyWithMessage();
         return;
@@ -39,6 +41,15 @@ void SequenceLoop::ProcessFile(const std::string& fileName)
     working_.SetInputStream(&source_.Stream());
     ReadRecords(ShownName(fileName));
     source_.Close();
+}
+
+InputOutcome SequenceLoop::Outcome() const
+{
+    InputOutcome outcome;
+    outcome.fileCount = fileCount_;
+    outcome.unreadFiles = unreadFiles_;
+    outcome.analysedSequences = runningTotal_;
+    return outcome;
 }
 
 void SequenceLoop::ReadRecords(const std::string& shownName)

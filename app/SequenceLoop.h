@@ -2,6 +2,7 @@
 // The loop over the DNA files and their records, with the console and
 // transcript messages of a run.
 
+#include "app/InputOutcome.h"
 #include "app/RejectionText.h"
 #include "app/SequenceEvaluator.h"
 #include "nucleotide/NucDNA.h"
@@ -22,6 +23,8 @@ public:
     void ProcessFiles(const std::vector<std::string>& fileNames);
     // Records evaluated so far over all files.
     unsigned RunningTotal() const { return runningTotal_; }
+    // The files read so far, those that did not open and the total.
+    InputOutcome Outcome() const;
 
 private:
     void ProcessFile(const std::string& fileName);
@@ -43,4 +46,6 @@ private:
     NucDNA working_;
     NucDNA reverted_;
     unsigned runningTotal_ = 0;
+    std::size_t fileCount_ = 0;
+    std::vector<std::string> unreadFiles_;
 };

@@ -95,12 +95,14 @@ void CheckCompressed(FuzzInput& input)
         // A cut exactly at the end of a member leaves a valid shorter file.
         for (std::size_t end : memberEnds)
             if (end == at) return;
-        if (at == 0) return;  // an empty file is a file with no records
+        // An empty file is a file with no records; one byte short of the
+        // magic is plain text.
+        if (at < 2) return;
         FUZZ_CHECK(!DecodeBytes(file.substr(0, at)).damage.empty());
         break;
     }
     default: {
-        // Without its magic bytes the file is plain text, by design.
+        // Without its magic bytes the file is plain text: the content decides.
         if (at < 2) return;
         file[at] = static_cast<char>(file[at] ^ (1 + damage / 3 % 255));
         const Decoded decoded = DecodeBytes(file);

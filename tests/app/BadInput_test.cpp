@@ -41,9 +41,11 @@ bool MakeUnreadable(const std::string& path)
 constexpr const char* RootSkipReason = "running as root: file permissions do not stop reads";
 
 // The console and the transcript both carry the sequence loop's messages.
-void ExpectLoopMessages(const TempDir& dir, const CommandResult& run, const std::string& messages)
+// A run with a file that did not open, or without any valid sequence,
+// fails (status 1) after writing everything.
+void ExpectLoopMessages(const TempDir& dir, const CommandResult& run, const std::string& messages, int status = 0)
 {
-    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_EQ(run.exitStatus, status) << run.output;
     EXPECT_NE(run.output.find(messages), std::string::npos) << run.output;
     const std::string transcript = Transcript(dir);
     EXPECT_NE(transcript.find(messages), std::string::npos) << transcript;
@@ -81,7 +83,8 @@ TEST_P(BadFasta, ReportsEachBadRecordAndGoesOn)
     CopyInputs(dir);
     fs::copy_file(TestData(std::string("app/badinput/") + c.file), dir.File(c.file));
     WriteFile(dir.File("params.txt"), ParameterLines(c.file));
-    ExpectLoopMessages(dir, RunQuorin("params.txt", dir.Path()), c.messages);
+    const bool nothingAnalysed = c.messages.find("\nERROR: no valid DNA sequence") != std::string::npos;
+    ExpectLoopMessages(dir, RunQuorin("params.txt", dir.Path()), c.messages, nothingAnalysed ? 1 : 0);
 }
 
 const FastaCase FastaCases[] = {
@@ -98,7 +101,7 @@ const FastaCase FastaCases[] = {
      "\nOpening DNA file: cr_only.fasta... OK.\n" +
          Invalid(1, "cr_only.fasta",
                  "line 1: lines end with a carriage return alone; convert the file to Unix or Windows line ends") +
-         Counts(1, 0)},
+         Counts(1, 0) + "\nERROR: no valid DNA sequence was analysed: the reports hold no sequence.\n"},
     // 4294967296 blank columns do not fit the count; 4294967295 do.
     {"BlankCountOverflowing32Bits", "overflowing_count.fasta",
      "\nOpening DNA file: overflowing_count.fasta... OK.\n" +
@@ -120,7 +123,8 @@ TEST(BadInput, DnaFileThatIsADirectoryIsReportedAndSkipped)
     ExpectLoopMessages(dir, RunQuorin("params.txt", dir.Path()),
                        "\nOpening DNA file: sequences.fasta... FAILED.\n*****   Is a directory\n\n"
                        "\nOpening DNA file: first.fasta... OK.\n" +
-                           Counts(1, 1));
+                           Counts(1, 1) + "\nERROR: 1 of 2 DNA files could not be read: sequences.fasta\n",
+                       1);
 }
 
 TEST(BadInput, UnreadableDnaFileIsReportedAndSkipped)
@@ -132,7 +136,8 @@ TEST(BadInput, UnreadableDnaFileIsReportedAndSkipped)
     ExpectLoopMessages(dir, RunQuorin("params.txt", dir.Path()),
                        "\nOpening DNA file: second.fasta... FAILED.\n*****   Permission denied\n\n"
                        "\nOpening DNA file: first.fasta... OK.\n" +
-                           Counts(1, 1));
+                           Counts(1, 1) + "\nERROR: 1 of 2 DNA files could not be read: second.fasta\n",
+                       1);
 }
 
 // The line is read whole, so the record is evaluated and written out in

@@ -171,9 +171,10 @@ TEST(ParameterReference, ShowsEachParametersCategoryKindDefaultAndSymbolicValues
     }
 }
 
-// A tiny valid run: one primer pair, one enzyme, no sequence.
+// A tiny valid run: one primer pair, one enzyme, one sequence (a run
+// without any fails).
 const char* const MinimalInputs =
-    "DNA_File_Names                 none.fasta\n"
+    "DNA_File_Names                 one.fasta\n"
     "Forward_Primer_Dictionary      forward.txt\n"
     "Reverse_Primer_Dictionary      reverse.txt\n"
     "Enzyme_Dictionary              enzymes.txt\n"
@@ -182,7 +183,7 @@ const char* const MinimalInputs =
 
 void WriteMinimalInputs(const TempDir& work)
 {
-    WriteFile(work.File("none.fasta"), "");
+    WriteFile(work.File("one.fasta"), ">one\nAGAGTTTGATCCTGGCTCAGGATTGGCCAAAAGTCGTAACAAGGTAACC\n");
     WriteFile(work.File("forward.txt"), "fp  AGAGTTTGATCMTGGCTCAG\n");
     WriteFile(work.File("reverse.txt"), "rp  GGTTACCTTGTTACGACTT\n");
     WriteFile(work.File("enzymes.txt"), "MspI  C^CGG\n");

@@ -62,8 +62,11 @@ TEST(ProcessParams, FileListOfBlanksOnlyCountsAsSet)
                                  "Forward_Primer_Dictionary forward_primers.txt\n"
                                  "Reverse_Primer_Dictionary reverse_primers.txt\nEnzyme_Dictionary enzymes.txt\n");
     const CommandResult run = RunQuorin("p.txt", dir.Path());
-    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    // A run without a DNA file analyses nothing: it writes its empty
+    // reports and fails.
+    EXPECT_EQ(run.exitStatus, 1) << run.output;
     EXPECT_EQ(run.output.find("Opening DNA file"), std::string::npos) << "the run has no DNA file to read";
+    EXPECT_NE(run.output.find("\nERROR: no valid DNA sequence was analysed"), std::string::npos) << run.output;
     EXPECT_EQ(ReadFile(dir.File("r/log_of_analysis/effective_params_2.txt"))
                   .rfind("==================================================\n"
                          "=       List of parameters set by the user       =\n"

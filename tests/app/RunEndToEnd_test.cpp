@@ -91,6 +91,9 @@ std::vector<LoopCase> LoopCases()
     const std::string ok = "OK.\n";
     const std::string Refused = "line 6: 'J' (0x4A) is not a nucleotide letter accepted by Max_DNA_Degeneration 4";
     const std::string missing = Failed("No such file or directory");
+    // The last lines of a run with unusable input (exit status 1).
+    const std::string NothingAnalysed = "\nERROR: no valid DNA sequence was analysed: the reports hold no sequence.\n";
+    const std::string OneUnread = "\nERROR: 1 of 3 DNA files could not be read: missing.fasta\n";
     return {
         {"TwoThousandFiveHundredRecordsPrintTwoDots",
          {{"many.fasta", Records(2500)}},
@@ -125,8 +128,8 @@ std::vector<LoopCase> LoopCases()
         {"TextWithoutTitleCountsOneReadAttempt",
          {{"text.fasta", "ACGTACGT\nACGT\n"}},
          {"text.fasta"},
-         Opening("text.fasta") + ok + Summary(1, 0),
-         Opening("text.fasta") + ok + Summary(1, 0)},
+         Opening("text.fasta") + ok + Summary(1, 0) + NothingAnalysed,
+         Opening("text.fasta") + ok + Summary(1, 0) + NothingAnalysed},
         {"RecordsWithoutLettersAreSkippedSilently",
          {{"t.fasta", ">a title only\n>b\n---..~~\n" + Records(1)}},
          {"t.fasta"},
@@ -136,9 +139,9 @@ std::vector<LoopCase> LoopCases()
          {{"a.fasta", Records(3)}, {"b.fasta", Records(4)}},
          {"a.fasta", "missing.fasta", "b.fasta"},
          Opening("a.fasta") + ok + Summary(3, 3) + Opening("missing.fasta") + missing + Opening("b.fasta") + ok +
-             Summary(4, 7),
+             Summary(4, 7) + OneUnread,
          Opening("a.fasta") + ok + Summary(3, 3) + Opening("missing.fasta") + missing + Opening("b.fasta") + ok +
-             Summary(4, 7)},
+             Summary(4, 7) + OneUnread},
         {"FileListedTwiceIsReadTwice",
          {{"a.fasta", Records(3)}},
          {"a.fasta", "a.fasta"},
@@ -162,7 +165,9 @@ TEST_P(SequenceLoopMessages, OnConsoleAndInTranscript)
     for (const auto& file : c.files) WriteFile(dir.File(file.first), file.second);
     WriteFile(dir.File("p.txt"), ParameterFile(c.dnaFiles));
     const CommandResult run = RunQuorin("p.txt", dir.Path());
-    EXPECT_EQ(run.exitStatus, 0);
+    // Unusable input fails the run: its last line says what failed.
+    const bool failed = c.console.find("\nERROR: ") != std::string::npos;
+    EXPECT_EQ(run.exitStatus, failed ? 1 : 0);
     EXPECT_EQ(AfterSetup(run.output), c.console);
     EXPECT_EQ(AfterSetup(Transcript(dir)), c.transcript);
 }
@@ -180,12 +185,14 @@ TEST(SequenceLoop, InteractiveRunPromptsOnTheConsoleOnly)
     WriteFile(dir.File("a.fasta"), Records(2));
     WriteFile(dir.File("p.txt"), ParameterFile({"missing.fasta", "a.fasta"}));
     const CommandResult run = RunQuorin("", dir.Path(), "p.txt\n");
-    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.exitStatus, 1);
+    const std::string unread = "\nERROR: 1 of 2 DNA files could not be read: missing.fasta\n";
     const std::string failed = Failed("No such file or directory");
     EXPECT_EQ(AfterSetup(run.output), Opening("missing.fasta") + failed + "Press any key to continue...\n" +
-                                          Opening("a.fasta") + "OK.\n" + Summary(2, 2) +
+                                          Opening("a.fasta") + "OK.\n" + Summary(2, 2) + unread +
                                           "\n\nPress any key to exit...\n");
-    EXPECT_EQ(AfterSetup(Transcript(dir)), Opening("missing.fasta") + failed + Opening("a.fasta") + "OK.\n" + Summary(2, 2));
+    EXPECT_EQ(AfterSetup(Transcript(dir)),
+              Opening("missing.fasta") + failed + Opening("a.fasta") + "OK.\n" + Summary(2, 2) + unread);
 }
 
 // One run through every kind of file, compared with golden files.
@@ -198,7 +205,7 @@ TEST(SequenceLoop, MixedFilesGolden)
     WriteFile(dir.File("p.txt"), ParameterFile({"first.fasta", "many.fasta", "nowhere/missing.fasta", "empty.fasta",
                                                 "second.fasta", "first.fasta"}));
     const CommandResult run = RunQuorin("p.txt", dir.Path());
-    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.exitStatus, 1) << "a file did not open";
     ExpectMatchesGolden(AfterSetup(run.output), "app/run/mixed_console.txt");
     ExpectMatchesGolden(AfterSetup(Transcript(dir)), "app/run/mixed_transcript.txt");
 }

@@ -1,0 +1,18 @@
+#pragma once
+// What the sequence loop made of the run's DNA files, and the lines that
+// turn an unusable input into a failed run: in a workflow engine a run
+// that read nothing must not pass for success.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+struct InputOutcome {
+    std::size_t fileCount = 0;            // DNA_File_Names, a file named twice counted twice
+    std::vector<std::string> unreadFiles;  // as shown in messages, in list order
+    unsigned analysedSequences = 0;        // valid records evaluated
+};
+
+// One "ERROR: ..." line per failure, without line ends; empty when the
+// run may end with success.
+std::vector<std::string> InputFailureLines(const InputOutcome& outcome);
