@@ -1,4 +1,5 @@
-// The compressed-input reader under fuzzed files. Two kinds of input:
+// The compressed-input reader under fuzzed files, read in blocks of 1 to
+// 128 bytes. Two kinds of input:
 //  - raw bytes, opened as a file: plain bytes must come back unchanged,
 //    anything that starts like gzip must end (cleanly or as damage);
 //  - a text compressed here into one or more gzip members, then left
@@ -44,14 +45,14 @@ struct Decoded {
 };
 
 // The bytes as a file in memory, read through the source as a run would.
-Decoded DecodeBytes(const std::string& bytes)
+Decoded DecodeBytes(const std::string& bytes, std::size_t blockSize)
 {
     const int fd = memfd_create("fuzz-input", 0);
     FUZZ_CHECK(fd >= 0);
     FUZZ_CHECK(write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()));
     Decoded decoded;
     {
-        SequenceSource source;
+        SequenceSource source(blockSize);
         FUZZ_CHECK(source.Open("/proc/self/fd/" + std::to_string(fd)));
         decoded.text.assign(std::istreambuf_iterator<char>(source.Stream()), std::istreambuf_iterator<char>());
         decoded.damage = source.Damage();
@@ -60,16 +61,16 @@ Decoded DecodeBytes(const std::string& bytes)
     return decoded;
 }
 
-void CheckRaw(const std::string& bytes)
+void CheckRaw(const std::string& bytes, std::size_t blockSize)
 {
-    const Decoded decoded = DecodeBytes(bytes);
+    const Decoded decoded = DecodeBytes(bytes, blockSize);
     if (!StartsLikeGzip(bytes)) {
         FUZZ_CHECK(decoded.damage.empty());
         FUZZ_CHECK(decoded.text == bytes);
     }
 }
 
-void CheckCompressed(FuzzInput& input)
+void CheckCompressed(FuzzInput& input, std::size_t blockSize)
 {
     const unsigned members = 1 + input.Byte() % 4;
     const std::uint8_t damage = input.Byte();
@@ -86,7 +87,7 @@ void CheckCompressed(FuzzInput& input)
     const std::size_t at = where % file.size();
     switch (damage % 3) {
     case 0: {
-        const Decoded decoded = DecodeBytes(file);
+        const Decoded decoded = DecodeBytes(file, blockSize);
         FUZZ_CHECK(decoded.damage.empty());
         FUZZ_CHECK(decoded.text == text);
         break;
@@ -98,14 +99,14 @@ void CheckCompressed(FuzzInput& input)
         // An empty file is a file with no records; one byte short of the
         // magic is plain text.
         if (at < 2) return;
-        FUZZ_CHECK(!DecodeBytes(file.substr(0, at)).damage.empty());
+        FUZZ_CHECK(!DecodeBytes(file.substr(0, at), blockSize).damage.empty());
         break;
     }
     default: {
         // Without its magic bytes the file is plain text: the content decides.
         if (at < 2) return;
         file[at] = static_cast<char>(file[at] ^ (1 + damage / 3 % 255));
-        const Decoded decoded = DecodeBytes(file);
+        const Decoded decoded = DecodeBytes(file, blockSize);
         FUZZ_CHECK(!decoded.damage.empty() || decoded.text == text);
         break;
     }
@@ -117,10 +118,13 @@ void CheckCompressed(FuzzInput& input)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzInput input(data, size);
-    if (input.Byte() % 2 == 0) {
-        CheckRaw(input.Rest());
+    const std::uint8_t mode = input.Byte();
+    // Small blocks put headers, member ends and trailers across borders.
+    const std::size_t blockSize = 1 + mode / 2 % 128;
+    if (mode % 2 == 0) {
+        CheckRaw(input.Rest(), blockSize);
     } else {
-        CheckCompressed(input);
+        CheckCompressed(input, blockSize);
     }
     return 0;
 }

@@ -26,8 +26,9 @@ public:
 
 // `prefix`: bytes already read from `fd`; they come first.
 std::unique_ptr<ByteDecoder> MakePlainDecoder(int fd, std::string prefix);
-// gzip, every member to the end (concatenated files, bgzip).
-std::unique_ptr<ByteDecoder> MakeGzipDecoder(int fd, std::string prefix);
+// gzip, every member to the end (concatenated files, bgzip), reading the
+// compressed input `readSize` bytes at a time.
+std::unique_ptr<ByteDecoder> MakeGzipDecoder(int fd, std::string prefix, std::size_t readSize);
 
 // True when `start` begins with the gzip magic bytes.
 bool StartsLikeGzip(const std::string& start);

@@ -2,17 +2,17 @@
 
 namespace {
 
-// Four blocks of 1 MiB: the reader is at most three ahead of evaluation,
-// which keeps memory flat on gigabyte files.
-constexpr std::size_t BlockSize = 1 << 20;
+// The reader is at most three blocks ahead of evaluation, which keeps
+// memory flat on gigabyte files.
 constexpr std::size_t BlockCount = 4;
 
 }  // namespace
 
-DecodedStreamBuf::DecodedStreamBuf(std::unique_ptr<ByteDecoder> decoder) : decoder_(std::move(decoder))
+DecodedStreamBuf::DecodedStreamBuf(std::unique_ptr<ByteDecoder> decoder, std::size_t blockSize)
+    : decoder_(std::move(decoder)), blockSize_(blockSize)
 {
-    for (std::size_t i = 1; i < BlockCount; ++i) free_.emplace_back(BlockSize);
-    current_.reserve(BlockSize);
+    for (std::size_t i = 1; i < BlockCount; ++i) free_.emplace_back(blockSize_);
+    current_.reserve(blockSize_);
     setg(nullptr, nullptr, nullptr);
     producer_ = std::thread([this] { Produce(); });
 }
@@ -51,7 +51,7 @@ void DecodedStreamBuf::Produce()
 // Fills one block and hands it over; false at the end of the input.
 bool DecodedStreamBuf::ProduceOne(Block& block)
 {
-    block.resize(BlockSize);
+    block.resize(blockSize_);
     std::size_t size = 0;
     try {
         size = decoder_->Decode(block.data(), block.size());

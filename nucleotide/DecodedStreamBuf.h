@@ -21,7 +21,8 @@
 
 class DecodedStreamBuf : public std::streambuf {
 public:
-    explicit DecodedStreamBuf(std::unique_ptr<ByteDecoder> decoder);
+    // `blockSize`: bytes handed to the reader at a time.
+    DecodedStreamBuf(std::unique_ptr<ByteDecoder> decoder, std::size_t blockSize);
     ~DecodedStreamBuf() override;
     DecodedStreamBuf(const DecodedStreamBuf&) = delete;
     DecodedStreamBuf& operator=(const DecodedStreamBuf&) = delete;
@@ -40,6 +41,7 @@ private:
     void Finish(std::string damage);
 
     std::unique_ptr<ByteDecoder> decoder_;
+    std::size_t blockSize_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Block> filled_;

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr std::size_t CompressedBlockSize = 1 << 20;
-
 std::string InflateFailure(int status)
 {
     switch (status) {
@@ -27,7 +25,8 @@ std::string InflateFailure(int status)
 
 class GzipDecoder : public ByteDecoder {
 public:
-    GzipDecoder(int fd, std::string prefix) : fd_(fd), compressed_(std::max(CompressedBlockSize, prefix.size()))
+    GzipDecoder(int fd, std::string prefix, std::size_t readSize)
+        : fd_(fd), compressed_(std::max(readSize, prefix.size()))
     {
         std::memcpy(compressed_.data(), prefix.data(), prefix.size());
         StartMember(compressed_.data(), prefix.size());
@@ -100,7 +99,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ByteDecoder> MakeGzipDecoder(int fd, std::string prefix)
+std::unique_ptr<ByteDecoder> MakeGzipDecoder(int fd, std::string prefix, std::size_t readSize)
 {
-    return std::make_unique<GzipDecoder>(fd, std::move(prefix));
+    return std::make_unique<GzipDecoder>(fd, std::move(prefix), readSize);
 }

@@ -64,8 +64,9 @@ bool SequenceSource::Open(const std::string& name)
         return false;
     }
     compressed_ = StartsLikeGzip(start);
-    auto decoder = compressed_ ? MakeGzipDecoder(fd_, std::move(start)) : MakePlainDecoder(fd_, std::move(start));
-    buffer_ = std::make_unique<DecodedStreamBuf>(std::move(decoder));
+    auto decoder =
+        compressed_ ? MakeGzipDecoder(fd_, std::move(start), blockSize_) : MakePlainDecoder(fd_, std::move(start));
+    buffer_ = std::make_unique<DecodedStreamBuf>(std::move(decoder), blockSize_);
     stream_.rdbuf(buffer_.get());
     stream_.clear();
     return true;

@@ -15,7 +15,12 @@ public:
     // The name that reads standard input.
     static constexpr const char* StandardInputName = "-";
 
-    SequenceSource() = default;
+    // Bytes read and handed to the reader at a time; 1 MiB reads big files
+    // in few system calls. Tests and the fuzzer use tiny blocks to cross
+    // every block border.
+    static constexpr std::size_t DefaultBlockSize = 1 << 20;
+
+    explicit SequenceSource(std::size_t blockSize = DefaultBlockSize) : blockSize_(blockSize) {}
     ~SequenceSource();
     SequenceSource(const SequenceSource&) = delete;
     SequenceSource& operator=(const SequenceSource&) = delete;
@@ -34,6 +39,7 @@ public:
     std::string Damage() const { return buffer_ ? buffer_->Damage() : std::string(); }
 
 private:
+    std::size_t blockSize_;
     int fd_ = -1;
     bool ownsFd_ = false;
     bool compressed_ = false;

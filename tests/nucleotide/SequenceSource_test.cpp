@@ -37,9 +37,9 @@ struct Decoded {
     std::string openFailure;
 };
 
-Decoded DecodeFile(const std::string& path)
+Decoded DecodeFile(const std::string& path, std::size_t blockSize = SequenceSource::DefaultBlockSize)
 {
-    SequenceSource source;
+    SequenceSource source(blockSize);
     Decoded result;
     result.opened = source.Open(path);
     result.openFailure = source.OpenFailure();
@@ -49,11 +49,11 @@ Decoded DecodeFile(const std::string& path)
     return result;
 }
 
-Decoded Decode(const std::string& bytes)
+Decoded Decode(const std::string& bytes, std::size_t blockSize = SequenceSource::DefaultBlockSize)
 {
     TempDir dir("source");
     WriteFile(dir.File("input"), bytes);
-    return DecodeFile(dir.File("input"));
+    return DecodeFile(dir.File("input"), blockSize);
 }
 
 struct CleanCase {
@@ -103,6 +103,20 @@ TEST_P(CleanInput, DecodesToTheTextThatWentIn)
     EXPECT_TRUE(decoded.text == c.text) << decoded.text.size() << " bytes decoded, " << c.text.size() << " expected";
 }
 
+// Blocks of a few bytes put every header, member end and trailer across a
+// read border.
+TEST_P(CleanInput, DecodesTheSameInTinyBlocks)
+{
+    const CleanCase& c = GetParam();
+    if (c.text.size() > 100000) GTEST_SKIP() << "large inputs are for the large blocks";
+    for (std::size_t blockSize : {1u, 3u, 7u, 64u}) {
+        const Decoded decoded = Decode(c.bytes, blockSize);
+        ASSERT_TRUE(decoded.opened) << decoded.openFailure;
+        EXPECT_EQ(decoded.damage, "") << blockSize;
+        EXPECT_TRUE(decoded.text == c.text) << "blocks of " << blockSize;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Inputs, CleanInput, ::testing::ValuesIn(CleanCases()),
                          [](const ::testing::TestParamInfo<CleanCase>& test) { return test.param.name; });
 
@@ -144,9 +158,11 @@ class DamagedInput : public ::testing::TestWithParam<DamageCase> {};
 TEST_P(DamagedInput, EndsWithTheReasonInsteadOfPassingForAShortFile)
 {
     const DamageCase& c = GetParam();
-    const Decoded decoded = Decode(c.bytes);
-    ASSERT_TRUE(decoded.opened) << decoded.openFailure;
-    EXPECT_NE(decoded.damage.find(c.damage), std::string::npos) << decoded.damage;
+    for (std::size_t blockSize : {std::size_t{5}, SequenceSource::DefaultBlockSize}) {
+        const Decoded decoded = Decode(c.bytes, blockSize);
+        ASSERT_TRUE(decoded.opened) << decoded.openFailure;
+        EXPECT_NE(decoded.damage.find(c.damage), std::string::npos) << decoded.damage << ", blocks of " << blockSize;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, DamagedInput, ::testing::ValuesIn(DamageCases()),
