@@ -59,7 +59,7 @@ done
 extra=()
 [ -x /usr/bin/time ] || extra+=(time)
 [ "$peers" = no ] || command -v seqkit >/dev/null || extra+=(seqkit)
-bash "$root/scripts/install-deps.sh" "${extra[@]}"
+bash "$root/scripts/install-deps.sh" zlib1g-dev libdeflate-dev "${extra[@]}"
 
 dictionaries="$root/examples/demo/dictionaries"
 work="${QUORIN_BENCH_DIR:-$root/build-bench}"
