@@ -13,30 +13,24 @@ constexpr std::int64_t MaxIndexedCells = std::int64_t(1) << 24;
 
 PatternSpan SpanOf(const NucPattern& pattern) { return {pattern.PatternBegin, pattern.PatternEnd}; }
 
-// The site a forward look-ahead moves to from site `site`: the reference
-// tries each start up to `steps` further right (and no further than
-// `lastStart`) and takes it when it has fewer mismatches than the best so
-// far. Starts missing from the list have more than the tolerance, so only
-// listed ones can be taken.
-std::size_t LookAheadForward(const SiteIndex::Sites& sites, std::size_t site, std::int32_t steps,
-                             std::int64_t lastStart)
+// The site a look-ahead moves to from site `site`: the reference tries each
+// start up to `steps` further right (forward) or left (Backward), never
+// past the start `bound`, and takes it when it has fewer mismatches than
+// the best so far. Starts missing from the list have more than the
+// tolerance, so only listed ones can be taken.
+template <bool Backward>
+std::size_t LookAhead(const SiteIndex::Sites& sites, std::size_t site, std::int32_t steps, std::int64_t bound)
 {
-    const std::int64_t limit = std::min<std::int64_t>(std::int64_t(sites.Starts[site]) + steps, lastStart);
+    const std::int64_t start = sites.Starts[site];
+    const std::int64_t reach = std::min<std::int64_t>(steps, Backward ? start - bound : bound - start);
+    const std::size_t further = Backward ? site : sites.Size - 1 - site;
     std::size_t best = site;
-    for (std::size_t next = site + 1; next < sites.Size && sites.Counts[best] > 0 && sites.Starts[next] <= limit;
-         ++next)
+    for (std::size_t k = 1; k <= further && sites.Counts[best] > 0; ++k) {
+        const std::size_t next = Backward ? site - k : site + k;
+        const std::int64_t distance = Backward ? start - sites.Starts[next] : sites.Starts[next] - start;
+        if (distance > reach) break;
         if (sites.Counts[next] < sites.Counts[best]) best = next;
-    return best;
-}
-
-// The mirror image: starts up to `steps` further left, none before `firstStart`.
-std::size_t LookAheadReverse(const SiteIndex::Sites& sites, std::size_t site, std::int32_t steps,
-                             std::int64_t firstStart)
-{
-    const std::int64_t limit = std::max<std::int64_t>(std::int64_t(sites.Starts[site]) - steps, firstStart);
-    std::size_t best = site;
-    for (std::size_t next = site; next-- > 0 && sites.Counts[best] > 0 && sites.Starts[next] >= limit;)
-        if (sites.Counts[next] < sites.Counts[best]) best = next;
+    }
     return best;
 }
 
@@ -120,7 +114,7 @@ bool IndexedMatcher::SearchForwardPrimer(std::size_t forward)
     const std::size_t length = forward_[forward]->PatternLength();
     std::size_t site = None;
     if (sites.Size > 0)
-        site = LookAheadForward(sites, 0, primerSteps_[forward], cellCount_ - static_cast<std::int64_t>(length));
+        site = LookAhead<false>(sites, 0, primerSteps_[forward], cellCount_ - static_cast<std::int64_t>(length));
     SetSite(Mark::ForwardPrimerBegin, Mark::ForwardPrimerEnd, sites, site, length);
     return site != None;
 }
@@ -136,7 +130,7 @@ bool IndexedMatcher::SearchReversePrimer(std::size_t reverse)
     const SiteIndex::Sites sites = primers_.SitesOf(id);
     std::size_t site = None;
     if (sites.Size > 0 && sites.Starts[sites.Size - 1] >= Offset(Mark::ForwardPrimerEnd))
-        site = LookAheadReverse(sites, sites.Size - 1, primerSteps_[id], Offset(Mark::ForwardPrimerBegin));
+        site = LookAhead<true>(sites, sites.Size - 1, primerSteps_[id], Offset(Mark::ForwardPrimerBegin));
     SetSite(Mark::ReversePrimerBegin, Mark::ReversePrimerEnd, sites, site, reverse_[reverse]->PatternLength());
     return site != None;
 }
@@ -160,14 +154,14 @@ void IndexedMatcher::FindEnzymeSites(std::size_t enzyme)
     std::size_t forward = FirstEnzymeSiteFrom(enzyme, sites, ampliconFirst);
     if (forward != None && sites.Starts[forward] > lastStart) forward = None;
     const std::int32_t steps = enzymeSteps_[enzyme];
-    if (forward != None && steps > 0) forward = LookAheadForward(sites, forward, steps, lastStart);
+    if (forward != None && steps > 0) forward = LookAhead<false>(sites, forward, steps, lastStart);
     SetSite(Mark::ForwardEnzymeBegin, Mark::ForwardEnzymeEnd, sites, forward, length);
     if (forward == None) return;
 
     const std::int64_t reverseFirst = sites.Starts[forward] + (enzymeTolerant_ ? std::int64_t(length) : 0);
     std::size_t reverse = LastEnzymeSiteUpTo(enzyme, sites, lastStart);
     if (reverse != None && sites.Starts[reverse] < reverseFirst) reverse = None;
-    if (reverse != None && steps > 0) reverse = LookAheadReverse(sites, reverse, steps, ampliconFirst);
+    if (reverse != None && steps > 0) reverse = LookAhead<true>(sites, reverse, steps, ampliconFirst);
     SetSite(Mark::ReverseEnzymeBegin, Mark::ReverseEnzymeEnd, sites, reverse, length);
 }
 
