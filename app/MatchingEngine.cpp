@@ -22,9 +22,14 @@ bool ReferenceEngineRequested()
     return engine != nullptr && std::strcmp(engine, "reference") == 0;
 }
 
-std::unique_ptr<IndexedMatcher> MakeIndexedMatcher(PrimerEnzymeAlgorithms& matcher, const RunItems& items)
+SequenceMatcher::Engine RequestedEngine()
 {
-    if (ReferenceEngineRequested()) return nullptr;
-    return std::make_unique<IndexedMatcher>(matcher, PatternsOf(items.Forward), PatternsOf(items.Reverse),
-                                            PatternsOf(items.Enzymes));
+    return ReferenceEngineRequested() ? SequenceMatcher::Engine::Reference : SequenceMatcher::Engine::Indexed;
+}
+
+SequenceMatcher MakeSequenceMatcher(const PrimerEnzymeParameters& parameters, const RunItems& items,
+                                    SequenceMatcher::Engine engine)
+{
+    return SequenceMatcher(parameters, PatternsOf(items.Forward), PatternsOf(items.Reverse),
+                           PatternsOf(items.Enzymes), engine);
 }

@@ -7,14 +7,14 @@
 // switch for benchmarking and diagnosing the indexed engine.
 
 #include "app/SequenceEvaluator.h"
-#include "nucleotide/IndexedMatcher.h"
-#include "nucleotide/NucDNA_Alg.h"
-
-#include <memory>
+#include "nucleotide/PrimerEnzymeParameters.h"
+#include "nucleotide/SequenceMatcher.h"
 
 // True when QUORIN_ENGINE asks for the reference engine.
 bool ReferenceEngineRequested();
+// The engine QUORIN_ENGINE asks for; the indexed one unless it names the reference.
+SequenceMatcher::Engine RequestedEngine();
 
-// The indexed matcher over `matcher` (parameters associated) and the run's
-// items, or null for the reference engine. Both arguments must outlive it.
-std::unique_ptr<IndexedMatcher> MakeIndexedMatcher(PrimerEnzymeAlgorithms& matcher, const RunItems& items);
+// The matcher of the run's items, in their order; the items must outlive it.
+SequenceMatcher MakeSequenceMatcher(const PrimerEnzymeParameters& parameters, const RunItems& items,
+                                    SequenceMatcher::Engine engine);

@@ -57,16 +57,13 @@ std::unique_ptr<GroupedAmpliconFiles> CreateGroupFiles()
 
 InputOutcome CollectStatistics(RunStatistics& statistics)
 {
-    PrimerEnzymeAlgorithms matcher;
-    matcher.AssociateParameters(GlobalPrimerEnzymeParams);
     SequenceOutputs outputs = RunOutputs();
     std::unique_ptr<GroupedAmpliconFiles> grouped = CreateGroupFiles();
     outputs.Grouped = grouped.get();
 
     const RunItems items{ForwardPrimers, ReversePrimers, Enzymes};
+    SequenceMatcher matcher = MakeSequenceMatcher(GlobalPrimerEnzymeParams, items, RequestedEngine());
     SequenceEvaluator evaluator(items, RunEvaluationSettings(), outputs, matcher, statistics);
-    const std::unique_ptr<IndexedMatcher> indexed = MakeIndexedMatcher(matcher, items);
-    evaluator.UseIndexedMatcher(indexed.get());
     SequenceReading reading;
     reading.MaxDegeneration = Max_DNA_Degeneration;
     reading.UAsT = Read_U_As_T;

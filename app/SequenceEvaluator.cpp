@@ -2,14 +2,14 @@
 
 namespace {
 
-using Mark = PrimerEnzymeAlgorithms::MarkIndex;
+using Mark = SequenceMatcher::MarkIndex;
 
 std::uint32_t Distance(const SeqCell* first, const SeqCell* last) { return static_cast<std::uint32_t>(last - first); }
 
 }  // namespace
 
 SequenceEvaluator::SequenceEvaluator(const RunItems& items, const EvaluationSettings& settings,
-                                     SequenceOutputs& outputs, PrimerEnzymeAlgorithms& matcher,
+                                     SequenceOutputs& outputs, SequenceMatcher& matcher,
                                      RunStatistics& statistics)
     : items_(items), settings_(settings), outputs_(outputs), matcher_(matcher), statistics_(statistics)
 {
@@ -19,12 +19,12 @@ void SequenceEvaluator::EvaluateSequence(NucDNA& working, NucDNA& reverted)
 {
     bool enzymeMatched = false;
     NucDNA* evaluated = &working;
-    SetSequence(working);
+    matcher_.SetSequence(working);
     bool pairFound = RunPass(working, enzymeMatched);
     if (!pairFound && settings_.RevertWhenNoMatch) {
         reverted.Revert(working);
         evaluated = &reverted;
-        SetSequence(reverted);
+        matcher_.SetSequence(reverted);
         pairFound = RunPass(reverted, enzymeMatched);
     }
     Route(working, *evaluated, pairFound, enzymeMatched);
@@ -35,11 +35,9 @@ bool SequenceEvaluator::RunPass(NucDNA& sequence, bool& enzymeMatched)
 {
     bool pairFound = false;
     for (std::size_t f = 0; f < items_.Forward.size(); ++f) {
-        matcher_.Clear();
-        if (!SearchForwardPrimer(f)) continue;
+        if (!matcher_.SearchForwardPrimer(f)) continue;
         for (std::size_t r = 0; r < items_.Reverse.size(); ++r) {
-            matcher_.SetMark(Mark::ReversePrimerEnd, nullptr);
-            if (!SearchReversePrimer(r)) continue;
+            if (!matcher_.SearchReversePrimer(r)) continue;
             const std::size_t pair = statistics_.PairIndex(f, r);
             if (outputs_.Grouped != nullptr) {
                 sequence.WriteSegment(outputs_.Grouped->Buffer(pair), outputs_.AcceptedFormat,
@@ -63,7 +61,7 @@ void SequenceEvaluator::EvaluatePair(NucDNA& sequence, std::size_t f, std::size_
     lengths_.Add(statistics_.AmpliconHistos[pair], Distance(ampliconBegin, ampliconEnd));
 
     for (std::size_t e = 0; e < items_.Enzymes.size(); ++e) {
-        if (SearchEnzyme(e)) enzymeMatched = true;
+        if (matcher_.SearchEnzyme(e, items_.Enzymes[e].CutPosition)) enzymeMatched = true;
         const std::int64_t forward = FragmentLength(sequence, ampliconBegin, matcher_.Mark(Mark::ForwardCut));
         const std::int64_t reverse = FragmentLength(sequence, matcher_.Mark(Mark::ReverseCut), ampliconEnd);
         const std::size_t q = statistics_.PairEnzymeIndex(f, r, e);
@@ -103,32 +101,6 @@ void SequenceEvaluator::Route(NucDNA& working, NucDNA& evaluated, bool pairFound
     } else {
         WriteRoutedSequence(working, outputs_.RejectedNoPrimers, outputs_.RejectedFormat);
     }
-}
-
-void SequenceEvaluator::SetSequence(const NucDNA& sequence)
-{
-    if (indexed_ != nullptr) {
-        indexed_->SetSequence(sequence);
-    } else {
-        matcher_.SetSequence(sequence);
-    }
-}
-
-bool SequenceEvaluator::SearchForwardPrimer(std::size_t f)
-{
-    return indexed_ != nullptr ? indexed_->SearchForwardPrimer(f) : matcher_.SearchForwardPrimer(items_.Forward[f]);
-}
-
-bool SequenceEvaluator::SearchReversePrimer(std::size_t r)
-{
-    return indexed_ != nullptr ? indexed_->SearchReversePrimer(r) : matcher_.SearchReversePrimer(items_.Reverse[r]);
-}
-
-bool SequenceEvaluator::SearchEnzyme(std::size_t e)
-{
-    const Enzyme& enzyme = items_.Enzymes[e];
-    return indexed_ != nullptr ? indexed_->SearchEnzyme(e, enzyme.CutPosition)
-                               : matcher_.SearchEnzyme(enzyme, enzyme.CutPosition);
 }
 
 DNA_Out_Format RoutedSequenceFormat(bool dropBlanks)

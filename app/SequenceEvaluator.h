@@ -8,9 +8,8 @@
 #include "app/GroupedAmpliconFiles.h"
 #include "app/RunStatistics.h"
 #include "nucleotide/DNA_Out_Format.h"
-#include "nucleotide/IndexedMatcher.h"
 #include "nucleotide/NucDNA.h"
-#include "nucleotide/NucDNA_Alg.h"
+#include "nucleotide/SequenceMatcher.h"
 #include "patterns/PrimerEnzyme.h"
 
 #include <cstdint>
@@ -43,15 +42,13 @@ struct RunItems {
 class SequenceEvaluator {
 public:
     // Keeps references to everything; all must outlive the evaluator.
+    // `matcher` searches the same items, in the same order.
     SequenceEvaluator(const RunItems& items, const EvaluationSettings& settings, SequenceOutputs& outputs,
-                      PrimerEnzymeAlgorithms& matcher, RunStatistics& statistics);
+                      SequenceMatcher& matcher, RunStatistics& statistics);
 
     // `working` holds a record with at least one letter; `reverted` is the
     // buffer for its reverse complement.
     void EvaluateSequence(NucDNA& working, NucDNA& reverted);
-    // Answers the searches from per-sequence site lists (same marks, kept
-    // in the matcher that `indexed` wraps); null: the matcher's own scans.
-    void UseIndexedMatcher(IndexedMatcher* indexed) { indexed_ = indexed; }
 
 private:
     // One pass over every primer pair and enzyme; true when a pair passed.
@@ -61,18 +58,12 @@ private:
     // A T-RF length from [first, last), or -1 when there is none.
     std::int64_t FragmentLength(const NucDNA& sequence, const SeqCell* first, const SeqCell* last) const;
     void Route(NucDNA& working, NucDNA& evaluated, bool pairFound, bool enzymeMatched);
-    // Through the indexed matcher when there is one, else the matcher.
-    void SetSequence(const NucDNA& sequence);
-    bool SearchForwardPrimer(std::size_t f);
-    bool SearchReversePrimer(std::size_t r);
-    bool SearchEnzyme(std::size_t e);
 
     RunItems items_;
     EvaluationSettings settings_;
     SequenceOutputs& outputs_;
-    PrimerEnzymeAlgorithms& matcher_;
+    SequenceMatcher& matcher_;
     RunStatistics& statistics_;
-    IndexedMatcher* indexed_ = nullptr;
     DeferredCounts lengths_;
 };
 

@@ -6,8 +6,8 @@
 
 #include "SharedData.h"
 #include "app/RunStatistics.h"
+#include "app/MatchingEngine.h"
 #include "app/SequenceEvaluator.h"
-#include "nucleotide/IndexedMatcher.h"
 #include "nucleotide/NucDNA.h"
 #include "patterns/PrimerEnzyme.h"
 
@@ -73,14 +73,6 @@ std::vector<Record> Compile(const std::string& file)
     return records;
 }
 
-template <class Item>
-std::vector<const NucPattern*> Pointers(const std::vector<Item>& items)
-{
-    std::vector<const NucPattern*> pointers;
-    for (const Item& item : items) pointers.push_back(&item);
-    return pointers;
-}
-
 void BM_Evaluate(benchmark::State& state, int workload, bool indexedEngine)
 {
     const Workload& w = Workloads[workload];
@@ -89,14 +81,12 @@ void BM_Evaluate(benchmark::State& state, int workload, bool indexedEngine)
     const auto forward = Compile<ForwardPrimer>("forward_primers.txt");
     const auto reverse = Compile<ReversePrimer>("reverse_primers.txt");
     const auto enzymes = Compile<Enzyme>("enzymes.txt");
-    PrimerEnzymeAlgorithms matcher;
-    matcher.AssociateParameters(w.parameters);
-    IndexedMatcher indexed(matcher, Pointers(forward), Pointers(reverse), Pointers(enzymes));
+    const RunItems items{forward, reverse, enzymes};
+    SequenceMatcher matcher = MakeSequenceMatcher(
+        w.parameters, items, indexedEngine ? SequenceMatcher::Engine::Indexed : SequenceMatcher::Engine::Reference);
     RunStatistics statistics(forward.size(), reverse.size(), enzymes.size());
     SequenceOutputs outputs;
-    SequenceEvaluator evaluator(RunItems{forward, reverse, enzymes}, EvaluationSettings(), outputs, matcher,
-                                statistics);
-    if (indexedEngine) evaluator.UseIndexedMatcher(&indexed);
+    SequenceEvaluator evaluator(items, EvaluationSettings(), outputs, matcher, statistics);
     NucDNA reverted;
     std::int64_t sequences = 0;
     for (auto _ : state) {

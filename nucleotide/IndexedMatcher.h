@@ -1,63 +1,72 @@
 #pragma once
-// The per-sequence matcher answered from site lists: each primer and enzyme
-// is searched once over the whole sequence (SiteIndex), and every forward
-// primer, reverse primer and enzyme question of the sequence is then a look
-// at the first or last site or a binary search in the amplicon. The marks
-// and results are exactly those of PrimerEnzymeAlgorithms for the same
-// settings; the marks live in that object, which also searches sequences
-// whose cells hold an SNuc that no letter table gives. Primers matched by
-// edit distance are searched as the reference does, at the anchors where an
-// alignment within the limit can exist (EditAnchors).
+// The indexed engine: each primer and enzyme is searched once over the
+// whole sequence (SiteIndex), and every forward primer, reverse primer and
+// enzyme question of the sequence is then a look at the first or last site
+// or a binary search in the amplicon. Its sites are exactly those the
+// reference scans (PrimerEnzymeAlgorithms) find for the same settings.
+// Primers matched by edit distance are searched as the reference does, at
+// the anchors where an alignment within the limit can exist (EditAnchors).
+// SequenceMatcher turns the sites into marks and falls back to the
+// reference for a sequence this engine cannot serve.
 //
-// Calling order as for PrimerEnzymeAlgorithms, with the items given by
-// their position in the lists passed to the constructor: SetSequence;
-// Clear (on the reference); SearchForwardPrimer(f); if found, for each
-// reverse primer: null mark 11 and SearchReversePrimer(r); if found,
-// SearchEnzyme(e) for each enzyme.
+// Calling order, with the items given by their position in the lists
+// passed to the constructor: SetSequence; ForwardPrimerSite(f); if found,
+// for each reverse primer ReversePrimerSite(r); if found, EnzymeSitesIn(e)
+// for each enzyme.
 
 #include "nucleotide/EditAnchors.h"
-#include "nucleotide/NucDNA.h"
-#include "nucleotide/NucDNA_Alg.h"
 #include "nucleotide/NucPattern.h"
+#include "nucleotide/Nucleotide64.h"
+#include "nucleotide/PrimerEnzymeParameters.h"
 #include "nucleotide/SiteIndex.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+// Cells [First, Last) of the current sequence; a null First means none.
+struct MatchedSite {
+    const SeqCell* First = nullptr;
+    const SeqCell* Last = nullptr;
+};
+
+// An enzyme's sites in an amplicon: the leftmost, and the rightmost when it
+// is another one (else none).
+struct EnzymeSites {
+    MatchedSite Forward;
+    MatchedSite Reverse;
+};
+
 class IndexedMatcher {
 public:
-    // `reference` must have its parameters associated; it and the patterns
-    // must outlive this object. The patterns' cells are read once, here.
-    // A sequence with more than `maxSites` primer or enzyme sites is left
-    // to the reference.
-    IndexedMatcher(PrimerEnzymeAlgorithms& reference, std::vector<const NucPattern*> forwardPrimers,
+    // `parameters` as normalised by PrimerEnzymeAlgorithms; the patterns
+    // must outlive this object and their cells are read once, here. A
+    // sequence with more than `maxSites` primer or enzyme sites is not served.
+    IndexedMatcher(const PrimerEnzymeParameters& parameters, std::vector<const NucPattern*> forwardPrimers,
                    std::vector<const NucPattern*> reversePrimers, std::vector<const NucPattern*> enzymes,
                    std::size_t maxSites = SiteIndex::DefaultMaxSites);
 
-    // Points both matchers at the sequence and finds its sites. Must be
-    // called again after every NucDNA::Read or Revert of `dna`.
-    void SetSequence(const NucDNA& dna) { SetSequence(dna.SequenceBegin(), dna.SequenceEnd()); }
-    void SetSequence(const SeqCell* sequenceBegin, const SeqCell* sequenceEnd);
+    // Finds the sites of a sequence (sequenceBegin is its start cell). False
+    // when this engine cannot serve it: then nothing may be asked until the
+    // next sequence.
+    bool SetSequence(const SeqCell* sequenceBegin, const SeqCell* sequenceEnd);
 
-    bool SearchForwardPrimer(std::size_t forward);
-    bool SearchReversePrimer(std::size_t reverse);
-    bool SearchEnzyme(std::size_t enzyme, std::int32_t cutPosition);
-
-    // False while the current sequence is searched by the reference.
-    bool Indexed() const { return indexed_; }
+    MatchedSite ForwardPrimerSite(std::size_t forward);
+    // The rightmost site starting at or after the forward site's end.
+    MatchedSite ReversePrimerSite(std::size_t reverse, const MatchedSite& forwardSite);
+    // Sites inside the amplicon [forward site's first cell, reverse site's
+    // end) of the last reverse primer asked.
+    EnzymeSites EnzymeSitesIn(std::size_t enzyme, const MatchedSite& amplicon);
 
 private:
-    std::int64_t Offset(std::size_t mark) const;
-    bool SearchForwardPrimerByEdits(std::size_t forward);
-    bool SearchReversePrimerByEdits(std::size_t reverse);
+    std::int64_t Offset(const SeqCell* cell) const { return cell - sequenceBegin_; }
+    MatchedSite ForwardPrimerSiteByEdits(std::size_t forward) const;
+    MatchedSite ReversePrimerSiteByEdits(std::size_t reverse, const MatchedSite& forwardSite) const;
     // Edit operations an alignment within the distance can hold.
     static std::uint32_t MaxEdits(const PrimerEnzymeParameters& parameters);
-    // `site` indexes `sites`, or is -1 for none (both marks null).
-    void SetSite(std::size_t beginMark, std::size_t endMark, const SiteIndex::Sites& sites, std::size_t site,
-                 std::size_t length);
-    void FindEnzymeSites(std::size_t enzyme);
-    // The binary searches of FindEnzymeSites, remembered: the forward
+    // `site` indexes `sites`, or is -1 for none.
+    MatchedSite SiteAt(const SiteIndex::Sites& sites, std::size_t site, std::size_t length) const;
+    // The binary searches of EnzymeSitesIn, remembered: the forward
     // question depends only on the amplicon start (the same for every
     // reverse primer), the reverse one only on its end (the same for every
     // forward primer with exact matching).
@@ -69,7 +78,7 @@ private:
     std::size_t FirstEnzymeSiteFrom(std::size_t enzyme, const SiteIndex::Sites& sites, std::int64_t first);
     std::size_t LastEnzymeSiteUpTo(std::size_t enzyme, const SiteIndex::Sites& sites, std::int64_t lastStart);
 
-    PrimerEnzymeAlgorithms& reference_;
+    PrimerEnzymeParameters parameters_;
     std::vector<const NucPattern*> forward_;
     std::vector<const NucPattern*> reverse_;
     std::vector<const NucPattern*> enzymes_;
@@ -86,7 +95,6 @@ private:
     LetterCodes letters_;
     const SeqCell* sequenceBegin_ = nullptr;
     std::int64_t cellCount_ = 0;
-    bool indexed_ = false;
     // Counts the sequences indexed, so cached sites of earlier ones lapse.
     std::uint64_t generation_ = 0;
     std::size_t currentReverse_ = 0;

@@ -59,31 +59,26 @@ void PrimerEnzymeAlgorithms::SetSite(std::size_t beginMark, std::size_t endMark,
     marks_[endMark].Position = site.first ? site.last : nullptr;
 }
 
-void PrimerEnzymeAlgorithms::LookAheadForward(const NucPattern& pattern, std::int32_t steps,
-                                              const SeqCell* bound, Site& site)
+// Each candidate window holds exactly one start, so a forward search of it
+// answers for either direction.
+template <bool Backward>
+void PrimerEnzymeAlgorithms::LookAhead(const NucPattern& pattern, std::int32_t steps, const SeqCell* bound,
+                                       Site& site)
 {
     const Site start = site;
-    for (std::int64_t k = 1; k <= steps && site.distance > 0; ++k) {
-        if (bound - start.last < k) break;
+    const std::int64_t room = Backward ? start.first - bound : bound - start.last;
+    for (std::int64_t k = 1; k <= steps && k <= room && site.distance > 0; ++k) {
+        const std::int64_t shift = Backward ? -k : k;
         Site candidate;
         candidate.distance = NucDNA_SearchForward(site.distance - 1, pattern.PatternBegin, pattern.PatternEnd,
-                                                  start.first + k, start.last + k, candidate.first, candidate.last);
+                                                  start.first + shift, start.last + shift, candidate.first,
+                                                  candidate.last);
         if (candidate.first) site = candidate;
     }
 }
 
-void PrimerEnzymeAlgorithms::LookAheadReverse(const NucPattern& pattern, std::int32_t steps,
-                                              const SeqCell* bound, Site& site)
-{
-    const Site start = site;
-    for (std::int64_t k = 1; k <= steps && site.distance > 0; ++k) {
-        if (start.first - bound < k) break;
-        Site candidate;
-        candidate.distance = NucDNA_SearchReverse(site.distance - 1, pattern.PatternBegin, pattern.PatternEnd,
-                                                  start.first - k, start.last - k, candidate.first, candidate.last);
-        if (candidate.first) site = candidate;
-    }
-}
+template void PrimerEnzymeAlgorithms::LookAhead<false>(const NucPattern&, std::int32_t, const SeqCell*, Site&);
+template void PrimerEnzymeAlgorithms::LookAhead<true>(const NucPattern&, std::int32_t, const SeqCell*, Site&);
 
 std::int32_t EffectiveLookAhead(std::int32_t lookAhead, std::size_t patternLength)
 {

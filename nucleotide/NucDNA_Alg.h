@@ -111,9 +111,9 @@ private:
     void SetSite(std::size_t beginMark, std::size_t endMark, const Site& site);
     void ApplyCut(std::size_t siteMark, std::ptrdiff_t offset, std::size_t cutMark);
     // Moves a tolerant site to a strictly better one within `steps` starts
-    // further right (forward) or left (reverse), never past the bound.
-    static void LookAheadForward(const NucPattern& pattern, std::int32_t steps, const SeqCell* bound, Site& site);
-    static void LookAheadReverse(const NucPattern& pattern, std::int32_t steps, const SeqCell* bound, Site& site);
+    // further right (forward) or left (Backward), never past the bound.
+    template <bool Backward>
+    static void LookAhead(const NucPattern& pattern, std::int32_t steps, const SeqCell* bound, Site& site);
 
     const SeqCell* sequenceBegin_ = nullptr;
     const SeqCell* sequenceEnd_ = nullptr;

@@ -27,6 +27,13 @@
 // Returned when no alignment of cost <= maxDistance exists.
 constexpr std::uint32_t NucDNA_LevenshteinFailure = 0xFFFFFFFF;
 
+// A distance returned below that lies within `maxDistance`; the failure
+// value never does, whatever the limit.
+inline bool NucDNA_AcceptableDistance(std::uint32_t distance, std::uint32_t maxDistance)
+{
+    return distance != NucDNA_LevenshteinFailure && distance <= maxDistance;
+}
+
 // The alignment begins exactly at sequenceFirst. alignmentEnd = one past its
 // last sequence cell, or nullptr on failure. An empty pattern gives 0 with
 // alignmentEnd = sequenceFirst.

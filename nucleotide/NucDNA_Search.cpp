@@ -35,11 +35,6 @@ std::ptrdiff_t CandidateStarts(const PatternCell* patternFirst, const PatternCel
     return (n <= 0 || cells < n) ? 0 : cells - n + 1;
 }
 
-bool IsAcceptableDistance(std::uint32_t distance, std::uint32_t maxDistance)
-{
-    return distance != NucDNA_LevenshteinFailure && distance <= maxDistance;
-}
-
 }  // namespace
 
 void NucDNA_SearchForward(const PatternCell* patternFirst, const PatternCell* patternLast,
@@ -123,7 +118,7 @@ std::uint32_t NucDNA_SearchForward(std::uint32_t maxDistance, std::uint32_t inse
             const std::uint32_t distance = NucDNA_ForwardAdaptiveLevenshteinDistance(
                 maxDistance, insertionCost, deletionCost, wrongCodeCost, patternFirst, patternLast,
                 anchor, sequenceLast, matchLast);
-            if (IsAcceptableDistance(distance, maxDistance)) {
+            if (NucDNA_AcceptableDistance(distance, maxDistance)) {
                 matchFirst = anchor;
                 return distance;
             }
@@ -144,7 +139,7 @@ std::uint32_t NucDNA_SearchReverse(std::uint32_t maxDistance, std::uint32_t inse
             const std::uint32_t distance = NucDNA_ReverseAdaptiveLevenshteinDistance(
                 maxDistance, insertionCost, deletionCost, wrongCodeCost, patternFirst, patternLast,
                 sequenceFirst, anchor, matchFirst);
-            if (IsAcceptableDistance(distance, maxDistance)) {
+            if (NucDNA_AcceptableDistance(distance, maxDistance)) {
                 matchLast = anchor;
                 return distance;
             }

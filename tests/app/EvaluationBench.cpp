@@ -1,5 +1,7 @@
 #include "EvaluationBench.h"
 
+#include "app/MatchingEngine.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -92,7 +94,8 @@ void EvaluationBench::Evaluate(const std::string& fasta)
 {
     if (!statistics_) {
         statistics_ = std::make_unique<RunStatistics>(Forward.size(), Reverse.size(), Enzymes.size());
-        matcher_.AssociateParameters(Parameters);
+        matcher_.emplace(MakeSequenceMatcher(Parameters, RunItems{Forward, Reverse, Enzymes},
+                                             SequenceMatcher::Engine::Reference));
     }
     outputs_.Accepted = AcceptedWanted ? &Accepted : nullptr;
     outputs_.RejectedNoPrimers = &RejectedNoPrimers;
@@ -100,7 +103,7 @@ void EvaluationBench::Evaluate(const std::string& fasta)
     outputs_.AcceptedFormat = RoutedSequenceFormat(DropBlanksFromAccepted);
     outputs_.RejectedFormat = RoutedSequenceFormat(DropBlanksFromRejected);
     outputs_.Grouped = Grouped;
-    SequenceEvaluator evaluator(RunItems{Forward, Reverse, Enzymes}, Settings, outputs_, matcher_, *statistics_);
+    SequenceEvaluator evaluator(RunItems{Forward, Reverse, Enzymes}, Settings, outputs_, *matcher_, *statistics_);
 
     std::istringstream input(fasta);
     working_.SetInputStream(&input);
@@ -113,7 +116,7 @@ void EvaluationBench::Evaluate(const std::string& fasta)
 
 std::ptrdiff_t EvaluationBench::LetterOf(std::size_t mark) const
 {
-    const SeqCell* position = matcher_.Mark(mark);
+    const SeqCell* position = matcher_ ? matcher_->Mark(mark) : nullptr;
     if (position == nullptr) return 0;
     const std::less_equal<const SeqCell*> notAfter;
     const bool inWorking = notAfter(working_.SequenceBegin(), position) && notAfter(position, working_.SequenceEnd());

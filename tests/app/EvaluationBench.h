@@ -6,11 +6,12 @@
 #include "app/RunStatistics.h"
 #include "app/SequenceEvaluator.h"
 #include "nucleotide/NucDNA.h"
-#include "nucleotide/NucDNA_Alg.h"
+#include "nucleotide/SequenceMatcher.h"
 #include "patterns/PrimerEnzyme.h"
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -77,14 +78,13 @@ public:
     // the primers and enzymes set by then, and add up over later calls.
     void Evaluate(const std::string& fasta);
     const RunStatistics& Statistics() const { return *statistics_; }
-    const PrimerEnzymeAlgorithms& Matcher() const { return matcher_; }
     // The letter number (from 1) of a mark of the sequence evaluated last,
     // in the orientation searched; 0 for an unset mark.
     std::ptrdiff_t LetterOf(std::size_t mark) const;
 
 private:
     std::unique_ptr<RunStatistics> statistics_;
-    PrimerEnzymeAlgorithms matcher_;
+    std::optional<SequenceMatcher> matcher_;
     SequenceOutputs outputs_;
     NucDNA working_;
     NucDNA reverted_;

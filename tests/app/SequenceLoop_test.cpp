@@ -1,4 +1,5 @@
 #include "EvaluationBench.h"
+#include "app/MatchingEngine.h"
 #include "app/SequenceLoop.h"
 #include "support/TestSupport.h"
 
@@ -51,8 +52,8 @@ struct LoopRun {
           enzymes(ReadItems(ShippedDictionary("enzymes.txt"), MakeEnzyme)),
           statistics(forward.size(), reverse.size(), enzymes.size())
     {
-        PrimerEnzymeAlgorithms matcher;
-        matcher.AssociateParameters(PrimerEnzymeParameters());
+        SequenceMatcher matcher = MakeSequenceMatcher(PrimerEnzymeParameters(), RunItems{forward, reverse, enzymes},
+                                                      SequenceMatcher::Engine::Reference);
         SequenceOutputs outputs;
         outputs.Accepted = &accepted;
         outputs.RejectedNoEnzymes = &rejected;

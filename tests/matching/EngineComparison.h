@@ -1,11 +1,12 @@
 #pragma once
-// Runs the indexed matcher and the reference scans side by side over one
-// sequence in the order the evaluation calls them (forward primer; each
-// reverse primer after a found one; each enzyme in a found amplicon) and
-// compares every result and all seventeen marks after every call.
+// Runs the matcher with the indexed engine and the reference scans side by
+// side over one sequence in the order the evaluation calls them (forward
+// primer; each reverse primer after a found one; each enzyme in a found
+// amplicon) and compares every result and all seventeen marks after every
+// call.
 
-#include "nucleotide/IndexedMatcher.h"
 #include "nucleotide/NucDNA_Alg.h"
+#include "nucleotide/SequenceMatcher.h"
 #include "nucleotide/NucPattern.h"
 
 #include <gtest/gtest.h>
@@ -37,9 +38,9 @@ public:
                      std::size_t maxSites = SiteIndex::DefaultMaxSites)
     {
         reference_.AssociateParameters(parameters);
-        marks_.AssociateParameters(parameters);
-        indexed_ = std::make_unique<IndexedMatcher>(marks_, Pointers(patterns.Forward), Pointers(patterns.Reverse),
-                                                    Pointers(patterns.Enzymes), maxSites);
+        indexed_ = std::make_unique<SequenceMatcher>(parameters, Pointers(patterns.Forward), Pointers(patterns.Reverse),
+                                                     Pointers(patterns.Enzymes), SequenceMatcher::Engine::Indexed,
+                                                     maxSites);
         patterns_ = &patterns;
     }
 
@@ -52,14 +53,12 @@ public:
         const PatternSet& p = *patterns_;
         for (std::size_t f = 0; f < p.Forward.size(); ++f) {
             reference_.Clear();
-            marks_.Clear();
             const bool found = reference_.SearchForwardPrimer(p.Forward[f]);
             if (!Same(found, indexed_->SearchForwardPrimer(f), "forward primer", f, tally)) return failure_;
             if (!found) continue;
             ++tally.ForwardFound;
             for (std::size_t r = 0; r < p.Reverse.size(); ++r) {
                 reference_.SetMark(PrimerEnzymeAlgorithms::ReversePrimerEnd, nullptr);
-                marks_.SetMark(PrimerEnzymeAlgorithms::ReversePrimerEnd, nullptr);
                 const bool pair = reference_.SearchReversePrimer(p.Reverse[r]);
                 if (!Same(pair, indexed_->SearchReversePrimer(r), "reverse primer", r, tally)) return failure_;
                 if (!pair) continue;
@@ -94,7 +93,7 @@ private:
         if (expected != actual) difference += " result " + std::to_string(expected) + " vs " + std::to_string(actual);
         for (std::size_t m = 0; m < PrimerEnzymeAlgorithms::MarkCount; ++m) {
             const long want = Offset(reference_.Mark(m));
-            const long got = Offset(marks_.Mark(m));
+            const long got = Offset(indexed_->Mark(m));
             if (want != got)
                 difference += " mark " + std::to_string(m) + " " + std::to_string(want) + " vs " + std::to_string(got);
         }
@@ -104,8 +103,7 @@ private:
     }
 
     PrimerEnzymeAlgorithms reference_;
-    PrimerEnzymeAlgorithms marks_;
-    std::unique_ptr<IndexedMatcher> indexed_;
+    std::unique_ptr<SequenceMatcher> indexed_;
     const PatternSet* patterns_ = nullptr;
     const SeqCell* begin_ = nullptr;
     ::testing::AssertionResult failure_ = ::testing::AssertionSuccess();
