@@ -61,9 +61,12 @@ const char* UnfinishedName(std::string_view text, std::size_t end)
 }
 
 // Splits an examined line into name and pattern; for an invalid line,
-// returns what is wrong with it (null for a valid one).
-const char* SplitLine(std::string_view text, std::string& name, std::string& pattern)
+// returns what is wrong with it (null for a valid one). `open` tells
+// whether the pattern may go on past the examined text: it ran to its end,
+// or its closing quote is missing.
+const char* SplitLine(std::string_view text, std::string& name, std::string& pattern, bool& open)
 {
+    open = false;
     std::size_t pos = 0;
     while (pos < text.size() && IsNameChar(text[pos])) ++pos;
     if (pos == 0) return BadNameCharacter;
@@ -73,11 +76,13 @@ const char* SplitLine(std::string_view text, std::string& name, std::string& pat
     if (pos < text.size() && text[pos] == '"') {
         const std::size_t close = text.find('"', pos + 1);
         pattern.assign(text.substr(pos + 1, close == std::string_view::npos ? std::string_view::npos : close - pos - 1));
+        open = close == std::string_view::npos;
         return nullptr;
     }
     std::size_t end = pos;
     while (end < text.size() && !IsBlankOrTab(text[end])) ++end;
     pattern.assign(text.substr(pos, end - pos));
+    open = end == text.size();
     return nullptr;
 }
 
@@ -164,8 +169,14 @@ NucDictionary::LineOutcome NucDictionary::TakeLine(const std::string& line, std:
     std::string name;
     std::string pattern;
     const std::string_view examined = std::string_view(line).substr(0, ExaminedLength);
-    if (const char* wrong = SplitLine(examined, name, pattern)) {
+    bool open = false;
+    if (const char* wrong = SplitLine(examined, name, pattern, open)) {
         AddProblem(lineNumber, wrong);
+        return LineOutcome::Invalid;
+    }
+    // A pattern the limit cuts would be analysed as a shorter, wrong site.
+    if (open && line.size() > ExaminedLength && !IsBlankOrTab(line[ExaminedLength])) {
+        AddProblem(lineNumber, "the pattern runs past the 255th character of the line, where reading stops");
         return LineOutcome::Invalid;
     }
     const LineOutcome outcome = TakeEntry(name, pattern, messages);

@@ -75,10 +75,12 @@ std::vector<ReadCase> FormatCases()
         {"name followed by a control character", "fp\x01 ACGT\n", false, {}, "", {}},
         {"last line without line break", "fp1 ACGT\nfp2 GGCC", true, {{"fp1", "ACGT"}, {"fp2", "GGCC"}}, "", {}},
         {"CR LF line ends", "fp1 ACGT\r\nfp2\r\nfp3 \"GG\r\n", false, {{"fp1", "ACGT"}, {"fp3", "GG"}}, "", {}},
-        // The blank after a 254-character name is the last examined one.
-        {"name of 254 characters", name254 + " ACGT\n", true, {{name254, ""}}, "", {}},
+        // The blank after a 254-character name is the last examined one: its
+        // pattern lies beyond, and an entry without it would be wrong.
+        {"name of 254 characters", name254 + " ACGT\n", false, {}, "", {}},
         {"name of 255 characters", name255 + " ACGT\n", false, {}, "", {}},
-        {"pattern cut at 255 characters", longPatternLine + "\n", true, {{std::string(250, 'p'), "ACGT"}}, "", {}},
+        // A pattern cut where reading stops is refused, not shortened.
+        {"pattern cut at 255 characters", longPatternLine + "\n", false, {}, "", {}},
     };
 }
 
@@ -278,6 +280,13 @@ const ProblemCase ProblemCases[] = {
     {"CR LF line ends", "fp1 ACGT\r\n\r\nfp2\r\n", {"line 3: the name has no pattern after it"}},
     {"name of 255 characters", "fp1 ACGT\n" + std::string(255, 'n') + " ACGT\n",
      {"line 2: the name is longer than 254 characters"}},
+    // Only 255 characters of a line are read: a pattern cut there would be
+    // a shorter, wrong site, analysed without a word.
+    {"pattern cut by the line limit", std::string(251, 'n') + " ACGTACGT\nok ACGT\n",
+     {"line 1: the pattern runs past the 255th character of the line, where reading stops"}},
+    {"quoted pattern cut by the line limit", std::string(250, 'n') + " \"ACGTACGT\"\n",
+     {"line 1: the pattern runs past the 255th character of the line, where reading stops"}},
+    {"pattern ending at the limit, a comment after it", std::string(250, 'n') + " ACGT ; a note\n", {}},
     {"ambiguous name stops reading", "pr1 ACGT\npr1 ACGA\nbad\n",
      {"line 2: the name pr1 was given another pattern before"}},
 };
