@@ -3,8 +3,8 @@
 // memory, in 1 MiB output blocks. libdeflate cannot stream: it inflates a
 // whole member into one buffer sized in advance, which a multi-gigabyte
 // reference would not allow; it is timed that way for comparison only.
-// Measured when the reader was written (20-fold file, 175 MB): ISA-L
-// 1.5 GB/s, zlib 0.48 GB/s, libdeflate 0.32 GB/s.
+// Measured when the reader was written: ISA-L 1.41 GB/s, zlib 0.45 GB/s,
+// libdeflate 1.23 GB/s (whole member into a warm buffer).
 
 #include "SharedData.h"
 

@@ -1,7 +1,7 @@
-// gzip input through ISA-L's inflate. Measured on the 20-fold 16S file
-// (175 MB, 35 MB compressed) from memory: ISA-L 1.5 GB/s, zlib 0.48 GB/s,
-// libdeflate (whole buffer only, no streaming) 0.32 GB/s; see
-// bench/ReadFasta_bench.cpp (BM_Inflate*) to measure again.
+// gzip input through ISA-L's inflate, chosen by bench/Inflate_bench.cpp on
+// the 16S file from memory: ISA-L 1.41 GB/s, zlib 0.45 GB/s, libdeflate
+// 1.23 GB/s but only into one buffer holding the whole member, which a
+// multi-gigabyte reference cannot have (it does not stream).
 
 #include "nucleotide/ByteDecoder.h"
 
