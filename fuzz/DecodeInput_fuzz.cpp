@@ -2,7 +2,8 @@
 // 128 bytes. Two kinds of input:
 //  - raw bytes, opened as a file: plain bytes must come back unchanged,
 //    anything that starts like gzip must end (cleanly or as damage);
-//  - a text compressed here into one or more gzip members, then left
+//  - a text compressed here into one or more gzip members (headers with
+//    and without the optional fields), then left
 //    whole, cut short or with one byte flipped: whole files decode to the
 //    text, cut files always report damage, and a flipped byte either
 //    reports damage or changes nothing. Silent wrong data is never allowed.
@@ -21,12 +22,26 @@
 
 namespace {
 
-std::string Compress(const std::string& text)
+// A gzip header with the optional fields `flags` asks for (extra field,
+// file name, comment, header checksum), as bgzip and `gzip file` write them.
+std::string Header(std::uint8_t flags)
+{
+    flags &= 0x1E;
+    std::string header = std::string("\x1f\x8b\x08", 3) + static_cast<char>(flags) + std::string(6, '\0');
+    if (flags & 0x04) header += std::string("\x06\0BC\x02\0\x10\x00", 10);
+    if (flags & 0x08) header += std::string("genes.fasta\0", 12);
+    if (flags & 0x10) header += std::string("a comment\0", 10);
+    if (flags & 0x02) header += "\x5a\xa5";
+    return header;
+}
+
+// One member: our header, then ISA-L's deflate data and trailer.
+std::string Compress(const std::string& text, std::uint8_t headerFlags)
 {
     std::string out(2 * text.size() + 1024, '\0');
     isal_zstream stream;
     isal_deflate_stateless_init(&stream);
-    stream.gzip_flag = IGZIP_GZIP;
+    stream.gzip_flag = IGZIP_GZIP_NO_HDR;
     stream.level = 0;
     stream.end_of_stream = 1;
     stream.flush = NO_FLUSH;
@@ -36,7 +51,7 @@ std::string Compress(const std::string& text)
     stream.avail_out = static_cast<std::uint32_t>(out.size());
     FUZZ_CHECK(isal_deflate_stateless(&stream) == COMP_OK);
     out.resize(stream.total_out);
-    return out;
+    return Header(headerFlags) + out;
 }
 
 struct Decoded {
@@ -72,7 +87,8 @@ void CheckRaw(const std::string& bytes, std::size_t blockSize)
 
 void CheckCompressed(FuzzInput& input, std::size_t blockSize)
 {
-    const unsigned members = 1 + input.Byte() % 4;
+    const std::uint8_t shape = input.Byte();
+    const unsigned members = 1 + shape % 4;
     const std::uint8_t damage = input.Byte();
     const std::uint16_t where = static_cast<std::uint16_t>(input.Byte() << 8 | input.Byte());
     const std::string text = input.Rest();
@@ -81,7 +97,7 @@ void CheckCompressed(FuzzInput& input, std::size_t blockSize)
     std::vector<std::size_t> memberEnds;
     const std::size_t piece = text.size() / members + 1;
     for (std::size_t start = 0; start < text.size() || file.empty(); start += piece) {
-        file += Compress(text.substr(std::min(start, text.size()), piece));
+        file += Compress(text.substr(std::min(start, text.size()), piece), static_cast<std::uint8_t>(shape + start));
         memberEnds.push_back(file.size());
     }
     const std::size_t at = where % file.size();

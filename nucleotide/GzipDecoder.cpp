@@ -2,8 +2,14 @@
 // the 16S file from memory: ISA-L 1.41 GB/s, zlib 0.45 GB/s, libdeflate
 // 1.23 GB/s but only into one buffer holding the whole member, which a
 // multi-gigabyte reference cannot have (it does not stream).
+//
+// The member headers are parsed here, and ISA-L inflates the deflate data
+// and checks the trailer (ISAL_GZIP_NO_HDR_VER). ISA-L 2.30 loses its place
+// in a header that arrives across two calls: after an extra field (bgzip
+// writes one in every member) it misread the flags and refused the data.
 
 #include "nucleotide/ByteDecoder.h"
+#include "nucleotide/GzipHeader.h"
 
 #include <isa-l/igzip_lib.h>
 
@@ -16,8 +22,6 @@ namespace {
 std::string InflateFailure(int status)
 {
     switch (status) {
-    case ISAL_INVALID_WRAPPER: return "damaged compressed data: invalid gzip header";
-    case ISAL_UNSUPPORTED_METHOD: return "damaged compressed data: unsupported compression method";
     case ISAL_INCORRECT_CHECKSUM: return "damaged compressed data: checksum mismatch";
     default: return "damaged compressed data: invalid deflate stream";
     }
@@ -29,71 +33,100 @@ public:
         : fd_(fd), compressed_(std::max(readSize, prefix.size()))
     {
         std::memcpy(compressed_.data(), prefix.data(), prefix.size());
-        StartMember(compressed_.data(), prefix.size());
+        next_ = compressed_.data();
+        available_ = prefix.size();
     }
 
     std::size_t Decode(char* out, std::size_t capacity) override
     {
         while (!finished_) {
-            if (state_.avail_in == 0 && !ReadMore()) {
-                if (memberStarted_)
-                    throw InputDamaged("the compressed data end before their last block (a truncated file)");
-                finished_ = true;
-                break;
+            if (inHeader_) {
+                if (!TakeHeader()) continue;
+            } else if (state_.avail_in == 0 && !ReadMore()) {
+                throw InputDamaged("the compressed data end before their last block (a truncated file)");
             }
             state_.next_out = reinterpret_cast<std::uint8_t*>(out);
             state_.avail_out = static_cast<std::uint32_t>(capacity);
             const int status = isal_inflate(&state_);
             if (status < 0) throw InputDamaged(InflateFailure(status));
-            memberStarted_ = true;
+            Sync();
             const std::size_t produced = capacity - state_.avail_out;
-            if (state_.block_state == ISAL_BLOCK_FINISH) NextMember();
+            if (state_.block_state == ISAL_BLOCK_FINISH) EndMember();
             if (produced != 0) return produced;
         }
         return 0;
     }
 
 private:
-    void StartMember(std::uint8_t* next, std::size_t available)
+    // The unread input is [next_, next_ + available_); inflate's own view
+    // of it is copied back after every call.
+    void Sync()
     {
+        next_ = state_.next_in;
+        available_ = state_.avail_in;
+    }
+
+    // Parses the member header once all of it is in the buffer; false when
+    // more input had to be read first (or the input ended cleanly).
+    bool TakeHeader()
+    {
+        const std::size_t length = GzipHeaderLength(next_, available_);
+        if (length == 0) {
+            if (ReadMore()) return false;
+            if (available_ == 0 && !memberBegun_) {
+                finished_ = true;
+                return false;
+            }
+            throw InputDamaged("the compressed data end before their last block (a truncated file)");
+        }
         isal_inflate_init(&state_);
-        state_.crc_flag = ISAL_GZIP;
-        state_.next_in = next;
-        state_.avail_in = static_cast<std::uint32_t>(available);
-        memberStarted_ = false;
+        state_.crc_flag = ISAL_GZIP_NO_HDR_VER;
+        state_.next_in = next_ + length;
+        state_.avail_in = static_cast<std::uint32_t>(available_ - length);
+        inHeader_ = false;
+        return true;
     }
 
     // Another member may follow (concatenated gzip, bgzip); anything else
     // after a member would be data the user believes were read.
-    void NextMember()
+    void EndMember()
     {
-        while (state_.avail_in < 2 && ReadMore()) {}
-        if (state_.avail_in == 0) {
+        while (available_ < 2 && ReadMore()) {}
+        inHeader_ = true;
+        memberBegun_ = available_ != 0;
+        if (available_ == 0) {
             finished_ = true;
             return;
         }
-        const std::string start(reinterpret_cast<const char*>(state_.next_in), std::min<std::size_t>(2, state_.avail_in));
-        if (!StartsLikeGzip(start)) throw InputDamaged("data after the end of the compressed stream are not gzip");
-        StartMember(state_.next_in, state_.avail_in);
+        if (!StartsLikeGzip(std::string(reinterpret_cast<const char*>(next_), std::min<std::size_t>(2, available_))))
+            throw InputDamaged("data after the end of the compressed stream are not gzip");
     }
 
-    // Moves the unread input to the front and reads more after it; false
-    // at the end of the file.
+    // Moves the unread input to the front and reads more after it, growing
+    // the buffer when a header fills it; false at the end of the file.
     bool ReadMore()
     {
-        const std::size_t left = state_.avail_in;
-        std::memmove(compressed_.data(), state_.next_in, left);
-        const std::size_t count =
-            ReadSome(fd_, reinterpret_cast<char*>(compressed_.data()) + left, compressed_.size() - left);
-        state_.next_in = compressed_.data();
-        state_.avail_in = static_cast<std::uint32_t>(left + count);
+        if (!inHeader_) Sync();
+        std::memmove(compressed_.data(), next_, available_);
+        if (available_ == compressed_.size()) compressed_.resize(2 * compressed_.size());
+        const std::size_t count = ReadSome(fd_, reinterpret_cast<char*>(compressed_.data()) + available_,
+                                           compressed_.size() - available_);
+        next_ = compressed_.data();
+        available_ += count;
+        if (!inHeader_) {
+            state_.next_in = next_;
+            state_.avail_in = static_cast<std::uint32_t>(available_);
+        }
         return count != 0;
     }
 
     int fd_;
     std::vector<std::uint8_t> compressed_;
+    std::uint8_t* next_ = nullptr;
+    std::size_t available_ = 0;
     inflate_state state_{};
-    bool memberStarted_ = false;
+    bool inHeader_ = true;
+    bool memberBegun_ = true;  // the first member began with the magic bytes
     bool finished_ = false;
 };
 

@@ -3,6 +3,7 @@
 // never pass for a short file. Compressed fixtures are made with the gzip
 // program, as users make them.
 
+#include "nucleotide/GzipHeader.h"
 #include "nucleotide/SequenceSource.h"
 #include "support/TestSupport.h"
 
@@ -64,6 +65,15 @@ struct CleanCase {
 
 void PrintTo(const CleanCase& c, std::ostream* out) { *out << c.name; }
 
+// As `gzip file` writes it: the file's name in the header.
+std::string GzipKeepingTheName(const std::string& text)
+{
+    TempDir dir("gzip-named");
+    WriteFile(dir.File("genes.fasta"), text);
+    EXPECT_EQ(std::system(("gzip '" + dir.File("genes.fasta") + "'").c_str()), 0);
+    return ReadFile(dir.File("genes.fasta.gz"));
+}
+
 std::vector<CleanCase> CleanCases()
 {
     const std::string a = Records(5000);
@@ -80,6 +90,7 @@ std::vector<CleanCase> CleanCases()
         {"Plain", a, a},
         {"Gzip", Gzip(a), a},
         {"TwoMembers", Gzip(a) + Gzip(b), a + b},
+        {"FileNameInTheHeaders", GzipKeepingTheName(a) + GzipKeepingTheName(b), a + b},
         // Members much smaller than a read: the inflater must hand back the
         // bytes it read ahead beyond each member.
         {"ThreeHundredSmallMembers", manyMembers, manyTexts},
@@ -178,6 +189,62 @@ TEST(SequenceSource, DirectoryAndMissingFileDoNotOpenAndSayWhy)
     const Decoded missing = DecodeFile(dir.File("missing.fasta"));
     EXPECT_FALSE(missing.opened);
     EXPECT_EQ(missing.openFailure, "No such file or directory");
+}
+
+// BGZF, as bgzip writes it: members with an extra header field (the block
+// size) and an empty last member marking the end. The fixture was built
+// byte by byte to that layout; its text is two_blocks.fasta.
+TEST(SequenceSource, ReadsBgzfBlocksAndTheirEndMarker)
+{
+    for (std::size_t blockSize : {std::size_t{3}, SequenceSource::DefaultBlockSize}) {
+        const Decoded decoded = DecodeFile(TestData("nucleotide/two_blocks.bgzf.fasta.gz"), blockSize);
+        ASSERT_TRUE(decoded.opened) << decoded.openFailure;
+        EXPECT_EQ(decoded.damage, "");
+        EXPECT_EQ(decoded.text, ReadFile(TestData("nucleotide/two_blocks.fasta")));
+    }
+}
+
+struct HeaderCase {
+    const char* name;
+    std::string header;  // a whole header, then deflate data would follow
+};
+
+void PrintTo(const HeaderCase& c, std::ostream* out) { *out << c.name; }
+
+const std::string Fixed = std::string("\x1f\x8b\x08", 3);
+const std::string Rest = std::string(6, '\0');
+
+const HeaderCase HeaderCases[] = {
+    {"Plain", Fixed + std::string(1, '\0') + Rest},
+    {"FileName", Fixed + "\x08" + Rest + std::string("genes.fasta\0", 12)},
+    {"ExtraNameCommentAndChecksum",
+     Fixed + "\x1e" + Rest + std::string("\x04\0BC\x02\0", 6) + std::string("n\0c\0", 4) + "\x12\x34"},
+};
+
+class GzipHeaders : public ::testing::TestWithParam<HeaderCase> {};
+
+// A header is taken only when the whole of it is there: every shorter
+// prefix asks for more bytes.
+TEST_P(GzipHeaders, AreMeasuredOnlyWhenComplete)
+{
+    const std::string& header = GetParam().header;
+    const std::string withData = header + "\x03\x00";
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(withData.data());
+    for (std::size_t size = 0; size < header.size(); ++size) EXPECT_EQ(GzipHeaderLength(bytes, size), 0u) << size;
+    EXPECT_EQ(GzipHeaderLength(bytes, header.size()), header.size());
+    EXPECT_EQ(GzipHeaderLength(bytes, withData.size()), header.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, GzipHeaders, ::testing::ValuesIn(HeaderCases),
+                         [](const ::testing::TestParamInfo<HeaderCase>& test) { return std::string(test.param.name); });
+
+TEST(GzipHeaders, OtherMethodsAndReservedFlagsAreDamage)
+{
+    const std::string stored = std::string("\x1f\x8b\x07\0", 4) + Rest;
+    const std::string reserved = Fixed + "\x20" + Rest;
+    for (const std::string& header : {stored, reserved})
+        EXPECT_THROW(GzipHeaderLength(reinterpret_cast<const std::uint8_t*>(header.data()), header.size()),
+                     InputDamaged);
 }
 
 // One source object serves every file of a run in turn.
