@@ -28,7 +28,7 @@ std::string Header(std::uint8_t flags)
 {
     flags &= 0x1E;
     std::string header = std::string("\x1f\x8b\x08", 3) + static_cast<char>(flags) + std::string(6, '\0');
-    if (flags & 0x04) header += std::string("\x06\0BC\x02\0\x10\x00", 10);
+    if (flags & 0x04) header += std::string("\x06\0BC\x02\0\x10\x00", 8);
     if (flags & 0x08) header += std::string("genes.fasta\0", 12);
     if (flags & 0x10) header += std::string("a comment\0", 10);
     if (flags & 0x02) header += "\x5a\xa5";
