@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Gzip, DamagedInput, ::testing::ValuesIn(DamagedCases),
 struct QuietCase {
     const char* name;
     std::string fileName;
-    std::string content;
+    std::string (*content)();  // made when the test runs
     std::string standardInput;
     std::string console;  // the loop's lines for this input
 };
@@ -232,11 +232,11 @@ struct QuietCase {
 void PrintTo(const QuietCase& c, std::ostream* out) { *out << c.name; }
 
 const QuietCase QuietCases[] = {
-    {"GzipOfNothing", "none.gz", Gzip(""), "",
+    {"GzipOfNothing", "none.gz", [] { return Gzip(""); }, "",
      "Opening DNA file: none.gz... OK.\nProcessed DNA sequences in file:      1\n"},
-    {"GzipOfTextWithoutRecords", "text.gz", Gzip("hello\nworld\n"), "",
+    {"GzipOfTextWithoutRecords", "text.gz", [] { return Gzip("hello\nworld\n"); }, "",
      "Opening DNA file: text.gz... OK.\nProcessed DNA sequences in file:      1\n"},
-    {"StandardInputWithNothing", "-", "", "",
+    {"StandardInputWithNothing", "-", nullptr, "",
      "Opening DNA file: standard input... OK.\nProcessed DNA sequences in file:      1\n"},
 };
 
@@ -249,7 +249,7 @@ TEST_P(InputsWithoutRecords, AreFilesWithNoRecords)
     const QuietCase& c = GetParam();
     TempDir dir("no-records");
     CopyInputs(dir);
-    if (c.fileName != "-") WriteFile(dir.File(c.fileName), c.content);
+    if (c.content != nullptr) WriteFile(dir.File(c.fileName), c.content());
     WriteFile(dir.File("p.txt"), std::string(InputLines) + "DNA_File_Names " + c.fileName + "\n");
     const CommandResult run = RunQuorin("p.txt", dir.Path(), c.standardInput);
     EXPECT_EQ(run.exitStatus, 0) << run.output;

@@ -12,6 +12,8 @@
 #include <boost/filesystem.hpp>
 
 #include <iterator>
+#include <map>
+#include <vector>
 #include <sstream>
 #include <string>
 
@@ -57,14 +59,6 @@ Decoded Decode(const std::string& bytes, std::size_t blockSize = SequenceSource:
     return DecodeFile(dir.File("input"), blockSize);
 }
 
-struct CleanCase {
-    const char* name;
-    std::string bytes;
-    std::string text;
-};
-
-void PrintTo(const CleanCase& c, std::ostream* out) { *out << c.name; }
-
 // As `gzip file` writes it: the file's name in the header.
 std::string GzipKeepingTheName(const std::string& text)
 {
@@ -74,40 +68,68 @@ std::string GzipKeepingTheName(const std::string& text)
     return ReadFile(dir.File("genes.fasta.gz"));
 }
 
-std::vector<CleanCase> CleanCases()
+// The bytes of a file and the text they must decode to.
+struct CleanInputBytes {
+    std::string bytes;
+    std::string text;
+};
+
+const std::string SmallText = ">last\nACGU\n";
+
+// Members much smaller than a read: the inflater must hand back the bytes
+// it read ahead beyond each member.
+CleanInputBytes SmallMembers()
 {
-    const std::string a = Records(5000);
-    const std::string b = ">last\nACGU\n";
-    const std::string large = Records(3 << 20);  // several blocks, both before and after inflating
-    std::string manyMembers;
-    std::string manyTexts;
+    CleanInputBytes input;
     for (int i = 0; i < 300; ++i) {
         const std::string piece = ">" + std::to_string(i) + "\nAC\n";
-        manyMembers += Gzip(piece);
-        manyTexts += piece;
+        input.bytes += Gzip(piece);
+        input.text += piece;
     }
-    return {
-        {"Plain", a, a},
-        {"Gzip", Gzip(a), a},
-        {"TwoMembers", Gzip(a) + Gzip(b), a + b},
-        {"FileNameInTheHeaders", GzipKeepingTheName(a) + GzipKeepingTheName(b), a + b},
-        // Members much smaller than a read: the inflater must hand back the
-        // bytes it read ahead beyond each member.
-        {"ThreeHundredSmallMembers", manyMembers, manyTexts},
-        {"LargerThanSeveralBlocks", Gzip(large), large},
-        {"EmptyFile", "", ""},
-        {"GzipOfNothing", Gzip(""), ""},
-        {"EmptyMemberBetweenTwo", Gzip(b) + Gzip("") + Gzip(b), b + b},
-        {"OneMagicByteIsPlainText", "\x1f", "\x1f"},
-        {"PlainTextStartingLikeNothingKnown", "\x8b\x1f>a\nAC\n", "\x8b\x1f>a\nAC\n"},
-    };
+    return input;
 }
 
-class CleanInput : public ::testing::TestWithParam<CleanCase> {};
+// Case data are made when a test runs, not when the suite is registered:
+// every test runs in a process of its own, and making all of them there
+// would call gzip hundreds of times before each test.
+const std::map<std::string, CleanInputBytes (*)()>& CleanCases()
+{
+    static const std::map<std::string, CleanInputBytes (*)()> cases = {
+        {"Plain", [] { return CleanInputBytes{Records(5000), Records(5000)}; }},
+        {"Gzip", [] { return CleanInputBytes{Gzip(Records(5000)), Records(5000)}; }},
+        {"TwoMembers",
+         [] { return CleanInputBytes{Gzip(Records(5000)) + Gzip(SmallText), Records(5000) + SmallText}; }},
+        {"FileNameInTheHeaders",
+         [] {
+             return CleanInputBytes{GzipKeepingTheName(Records(5000)) + GzipKeepingTheName(SmallText),
+                                    Records(5000) + SmallText};
+         }},
+        {"ThreeHundredSmallMembers", SmallMembers},
+        // Several blocks, both before and after inflating.
+        {"LargerThanSeveralBlocks", [] { return CleanInputBytes{Gzip(Records(3 << 20)), Records(3 << 20)}; }},
+        {"EmptyFile", [] { return CleanInputBytes{"", ""}; }},
+        {"GzipOfNothing", [] { return CleanInputBytes{Gzip(""), ""}; }},
+        {"EmptyMemberBetweenTwo",
+         [] { return CleanInputBytes{Gzip(SmallText) + Gzip("") + Gzip(SmallText), SmallText + SmallText}; }},
+        {"OneMagicByteIsPlainText", [] { return CleanInputBytes{"\x1f", "\x1f"}; }},
+        {"PlainTextStartingLikeNothingKnown",
+         [] { return CleanInputBytes{"\x8b\x1f>a\nAC\n", "\x8b\x1f>a\nAC\n"}; }},
+    };
+    return cases;
+}
+
+std::vector<std::string> NamesOf(const std::map<std::string, CleanInputBytes (*)()>& cases)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : cases) names.push_back(entry.first);
+    return names;
+}
+
+class CleanInput : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(CleanInput, DecodesToTheTextThatWentIn)
 {
-    const CleanCase& c = GetParam();
+    const CleanInputBytes c = CleanCases().at(GetParam())();
     const Decoded decoded = Decode(c.bytes);
     ASSERT_TRUE(decoded.opened) << decoded.openFailure;
     EXPECT_EQ(decoded.damage, "");
@@ -118,8 +140,8 @@ TEST_P(CleanInput, DecodesToTheTextThatWentIn)
 // read border.
 TEST_P(CleanInput, DecodesTheSameInTinyBlocks)
 {
-    const CleanCase& c = GetParam();
-    if (c.text.size() > 100000) GTEST_SKIP() << "large inputs are for the large blocks";
+    if (GetParam() == "LargerThanSeveralBlocks") GTEST_SKIP() << "large inputs are for the large blocks";
+    const CleanInputBytes c = CleanCases().at(GetParam())();
     for (std::size_t blockSize : {1u, 3u, 7u, 64u}) {
         const Decoded decoded = Decode(c.bytes, blockSize);
         ASSERT_TRUE(decoded.opened) << decoded.openFailure;
@@ -128,39 +150,36 @@ TEST_P(CleanInput, DecodesTheSameInTinyBlocks)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, CleanInput, ::testing::ValuesIn(CleanCases()),
-                         [](const ::testing::TestParamInfo<CleanCase>& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(Inputs, CleanInput, ::testing::ValuesIn(NamesOf(CleanCases())),
+                         [](const ::testing::TestParamInfo<std::string>& test) { return test.param; });
 
 struct DamageCase {
     const char* name;
-    std::string bytes;
-    const char* damage;  // a part of the reason
+    std::string (*bytes)(const std::string& gz);  // from a good gzip file
+    const char* damage;                            // a part of the reason
 };
 
 void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
 
-std::string CorruptedInTheMiddle(std::string bytes)
+std::string CorruptedInTheMiddle(const std::string& gz)
 {
+    std::string bytes = gz;
     bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x55);
     return bytes;
 }
 
-std::vector<DamageCase> DamageCases()
-{
-    const std::string text = Records(200000);
-    const std::string gz = Gzip(text);
-    return {
-        {"CutInTheMiddle", gz.substr(0, gz.size() / 2), "truncated"},
-        {"CutBeforeTheTrailer", gz.substr(0, gz.size() - 4), "truncated"},
-        {"OnlyTheMagicBytes", gz.substr(0, 2), "truncated"},
-        {"SecondMemberCut", gz + gz.substr(0, 100), "truncated"},
-        {"ByteFlippedInTheMiddle", CorruptedInTheMiddle(gz), "damaged compressed data"},
-        {"ChecksumWrong", gz.substr(0, gz.size() - 8) + "\x01\x02\x03\x04" + gz.substr(gz.size() - 4),
-         "checksum mismatch"},
-        {"TextAfterTheLastMember", gz + ">extra\nACGT\n", "not gzip"},
-        {"OneByteAfterTheLastMember", gz + "\n", "not gzip"},
-    };
-}
+const DamageCase DamageCases[] = {
+    {"CutInTheMiddle", [](const std::string& gz) { return gz.substr(0, gz.size() / 2); }, "truncated"},
+    {"CutBeforeTheTrailer", [](const std::string& gz) { return gz.substr(0, gz.size() - 4); }, "truncated"},
+    {"OnlyTheMagicBytes", [](const std::string& gz) { return gz.substr(0, 2); }, "truncated"},
+    {"SecondMemberCut", [](const std::string& gz) { return gz + gz.substr(0, 100); }, "truncated"},
+    {"ByteFlippedInTheMiddle", CorruptedInTheMiddle, "damaged compressed data"},
+    {"ChecksumWrong",
+     [](const std::string& gz) { return gz.substr(0, gz.size() - 8) + "\x01\x02\x03\x04" + gz.substr(gz.size() - 4); },
+     "checksum mismatch"},
+    {"TextAfterTheLastMember", [](const std::string& gz) { return gz + ">extra\nACGT\n"; }, "not gzip"},
+    {"OneByteAfterTheLastMember", [](const std::string& gz) { return gz + "\n"; }, "not gzip"},
+};
 
 class DamagedInput : public ::testing::TestWithParam<DamageCase> {};
 
@@ -169,15 +188,16 @@ class DamagedInput : public ::testing::TestWithParam<DamageCase> {};
 TEST_P(DamagedInput, EndsWithTheReasonInsteadOfPassingForAShortFile)
 {
     const DamageCase& c = GetParam();
+    const std::string bytes = c.bytes(Gzip(Records(200000)));
     for (std::size_t blockSize : {std::size_t{5}, SequenceSource::DefaultBlockSize}) {
-        const Decoded decoded = Decode(c.bytes, blockSize);
+        const Decoded decoded = Decode(bytes, blockSize);
         ASSERT_TRUE(decoded.opened) << decoded.openFailure;
         EXPECT_NE(decoded.damage.find(c.damage), std::string::npos) << decoded.damage << ", blocks of " << blockSize;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, DamagedInput, ::testing::ValuesIn(DamageCases()),
-                         [](const ::testing::TestParamInfo<DamageCase>& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(Inputs, DamagedInput, ::testing::ValuesIn(DamageCases),
+                         [](const ::testing::TestParamInfo<DamageCase>& test) { return std::string(test.param.name); });
 
 TEST(SequenceSource, DirectoryAndMissingFileDoNotOpenAndSayWhy)
 {
