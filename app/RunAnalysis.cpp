@@ -4,7 +4,7 @@
 #include "app/MatchingEngine.h"
 #include "app/OutputCheck.h"
 #include "app/Quorin_globals.h"
-#include "app/Reports.h"
+#include "app/RunReports.h"
 #include "app/RunStatistics.h"
 #include "app/SequenceEvaluator.h"
 #include "app/SequenceLoop.h"
@@ -13,6 +13,7 @@
 
 #include <iostream>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -91,9 +92,7 @@ int RunAnalysis()
 {
     RunStatistics statistics(ForwardPrimers.size(), ReversePrimers.size(), Enzymes.size());
     const InputOutcome outcome = CollectStatistics(statistics);
-    // The enzyme records point into the primer-pair records: keep them alive.
-    const std::vector<PrimerStat> primerStats = WritePrimerPairReport(statistics);
-    WriteEnzymeReports(primerStats, statistics);
+    WriteRunReports(BuildRunReportModel(std::move(statistics)));
     const bool failed = TellInputFailures(outcome);
     if (InteractiveRun) {
         std::cout << "\n\nPress any key to exit...";

@@ -5,10 +5,10 @@
 // about 120 unique T-RFs per pair and enzyme (at most about 420) and about
 // 700 pivot-table lines per enzyme: a forward T-RF depends on the forward
 // primer, the enzyme and the organism, hardly on the reverse primer. The
-// statistics are made once; each iteration builds, ranks and writes every
-// report into a scratch directory.
+// statistics are made once; each iteration builds the report model (ranked
+// records) and writes every report into a scratch directory.
 
-#include "app/Reports.h"
+#include "app/reports/Reports.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +17,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <unistd.h>
 
@@ -116,10 +117,13 @@ void BM_AllReports(benchmark::State& state)
         state.PauseTiming();
         fs::remove(directory / primerSettings.FileName);  // the primer report appends
         std::ostringstream console;
+        // The run hands its statistics over to the model; the copy is not
+        // part of the reports' time.
+        RunStatistics statistics = run.statistics;
         state.ResumeTiming();
-        const std::vector<PrimerStat> primerStats =
-            WritePrimerPairReport(run.statistics, run.forward, run.reverse, primerSettings);
-        WriteEnzymeReports(primerStats, run.statistics, items, enzymeSettings, ReportConsole{console, console});
+        const ReportModel model(std::move(statistics), items);
+        WritePrimerPairReport(model, primerSettings);
+        WriteEnzymeReports(model, enzymeSettings, ReportConsole{console, console});
     }
     fs::remove_all(directory);
 }
@@ -127,15 +131,13 @@ void BM_AllReports(benchmark::State& state)
 void BM_FragmentsPivotTable(benchmark::State& state)
 {
     const Configuration& run = Run16S();
-    std::vector<PrimerStat> primerStats = BuildPrimerStats(run.statistics, run.forward, run.reverse);
     std::ostringstream console;
-    const PrimerEnzymeLists lists = BuildPrimerEnzymeLists(run.statistics, primerStats, run.enzymes);
-    const ReportItems items{run.forward, run.reverse, run.enzymes};
+    const ReportModel model(run.statistics, ReportItems{run.forward, run.reverse, run.enzymes});
     std::size_t bytes = 0;
     std::size_t lines = 0;
     for (auto _ : state) {
         std::ostringstream table;
-        FragmentsPivotTable(table, lists.Forward, items, console, console);
+        FragmentsPivotTable(table, model, TRFDirection::Forward, console, console);
         const std::string text = table.str();
         bytes += text.size();
         lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) - 2;
@@ -143,8 +145,9 @@ void BM_FragmentsPivotTable(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
     // The shape of the statistics, to compare with a real run.
     double unique = 0;
-    for (const PrimerEnzymeStat& stat : lists.Forward) unique += stat.UniqueTRFs();
-    state.counters["unique T-RFs per record"] = unique / static_cast<double>(lists.Forward.size());
+    const std::vector<PrimerEnzymeStat>& forward = model.PairEnzymes(TRFDirection::Forward);
+    for (const PrimerEnzymeStat& stat : forward) unique += stat.UniqueTRFs();
+    state.counters["unique T-RFs per record"] = unique / static_cast<double>(forward.size());
     state.counters["lines per enzyme"] = static_cast<double>(lines) / EnzymeCount;
 }
 

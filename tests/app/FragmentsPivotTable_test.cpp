@@ -4,23 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <random>
 #include <sstream>
 
 namespace {
 
-std::vector<PrimerEnzymeStat> ForwardList(const ReportFixture& run, const std::vector<PrimerStat>& primerStats)
-{
-    return BuildPrimerEnzymeLists(run.Statistics, primerStats, run.Enzymes).Forward;
-}
-
-std::string Pivot(const std::vector<PrimerEnzymeStat>& stats, const ReportItems& items)
+std::string ForwardPivot(const ReportFixture& run)
 {
     std::ostringstream out;
     std::ostringstream console;
     std::ostringstream transcript;
-    FragmentsPivotTable(out, stats, items, console, transcript);
+    FragmentsPivotTable(out, run.Model(), TRFDirection::Forward, console, transcript);
     return out.str();
 }
 
@@ -33,16 +27,14 @@ TEST(FragmentsPivotTable, SetsThePairsSideBySide)
     run.AddAmplicons(0, 1, {480});
     run.AddTRFs(0, 0, 0, {{101, 0}, {150, 0}, {101, 0}, {101, 0}});
     run.AddTRFs(0, 1, 0, {{101, 0}});
-    const std::vector<PrimerStat> primerStats = RankedPrimerStats(run);
-    ExpectMatchesGolden(Pivot(ForwardList(run, primerStats), run.Items()), "app/reports/pivot_example.txt");
+    ExpectMatchesGolden(ForwardPivot(run), "app/reports/pivot_example.txt");
 }
 
-// The table as its definition reads: every cell looked up with
-// FindPrimerEnzymeStat, the slow reference of the indexed table.
+// The table as its definition reads: every cell looked up in the run
+// statistics by its items, the slow reference of the indexed table.
 class ReferencePivot {
 public:
-    ReferencePivot(const std::vector<PrimerEnzymeStat>& stats, const ReportItems& items)
-        : stats_(stats), items_(items)
+    ReferencePivot(const RunStatistics& statistics, const ReportItems& items) : statistics_(statistics), items_(items)
     {
     }
 
@@ -64,11 +56,16 @@ public:
     }
 
 private:
-    const PrimerEnzymeStat& Find(const ForwardPrimer& f, const ReversePrimer& r, const ::Enzyme& e) const
+    template <typename Item>
+    static std::size_t PositionOf(const Item& item, const std::vector<Item>& items)
     {
-        const auto found = FindPrimerEnzymeStat(stats_, f, r, e);
-        EXPECT_NE(found, stats_.end());
-        return *found;
+        return static_cast<std::size_t>(&item - items.data());
+    }
+
+    const LengthHisto& Find(const ForwardPrimer& f, const ReversePrimer& r, const ::Enzyme& e) const
+    {
+        return statistics_.ForwardFragmentHistos[statistics_.PairEnzymeIndex(
+            PositionOf(f, items_.Forward), PositionOf(r, items_.Reverse), PositionOf(e, items_.Enzymes))];
     }
 
     static unsigned Total(const LengthHisto& h)
@@ -82,7 +79,7 @@ private:
     {
         LengthHisto pool(100);
         for (const ForwardPrimer& f : items_.Forward)
-            for (const ReversePrimer& r : items_.Reverse) pool.AddFrom(*Find(f, r, enzyme).Histogram);
+            for (const ReversePrimer& r : items_.Reverse) pool.AddFrom(Find(f, r, enzyme));
         if (pool.FirstValue() < 0) {
             out << enzyme.Name << "\tNo matches\n";
             return;
@@ -91,7 +88,7 @@ private:
             if (pool.Count(length) == 0) continue;
             for (const ForwardPrimer& f : items_.Forward)
                 for (const ReversePrimer& r : items_.Reverse) {
-                    const LengthHisto& h = *Find(f, r, enzyme).Histogram;
+                    const LengthHisto& h = Find(f, r, enzyme);
                     const unsigned c = h.Count(length);
                     const unsigned t = Total(h);
                     out << (length == pool.FirstValue() ? enzyme.Name : "") << '\t' << length << '\t'
@@ -101,7 +98,7 @@ private:
         }
     }
 
-    const std::vector<PrimerEnzymeStat>& stats_;
+    const RunStatistics& statistics_;
     const ReportItems& items_;
 };
 
@@ -116,37 +113,9 @@ TEST(FragmentsPivotTable, EqualsTheTableOfLinearLookUps)
         for (unsigned events = random() % 30; events > 0; --events)
             run.Statistics.ForwardFragmentHistos[q].Add(length(random));
     }
-    const std::vector<PrimerStat> primerStats = RankedPrimerStats(run);
-    std::vector<PrimerEnzymeStat> stats = ForwardList(run, primerStats);
-    // Duplicates of some records: the first one in the list counts.
-    LengthHisto other(100);
-    other.Add(77);
-    for (std::size_t i = 0; i < stats.size(); i += 5) {
-        if (stats[i].EnzymeIndex == 1) continue;
-        PrimerEnzymeStat duplicate = stats[i];
-        duplicate.Histogram = &other;
-        stats.push_back(duplicate);
-    }
-    std::shuffle(stats.begin(), stats.end(), random);
-
-    const std::string table = Pivot(stats, run.Items());
-    EXPECT_EQ(table, ReferencePivot(stats, run.Items()).Table());
+    const std::string table = ForwardPivot(run);
+    EXPECT_EQ(table, ReferencePivot(run.Statistics, run.Items()).Table());
     EXPECT_NE(table.find("E2\tNo matches\n"), std::string::npos);
-}
-
-TEST(FragmentsPivotTable, PairAndEnzymeWithoutRecordStops)
-{
-    ReportFixture run({{"F1", "ACGT"}}, {{"R1", "AAGG"}, {"R2", "CCTT"}}, {{"E1", "G^AATTC"}, {"E2", "GATC"}});
-    const std::vector<PrimerStat> primerStats = RankedPrimerStats(run);
-    std::vector<PrimerEnzymeStat> stats = ForwardList(run, primerStats);
-    stats.erase(stats.begin() + 1);
-    ExpectInternalError(
-        [&](std::ostream& transcript) {
-            std::ostringstream out;
-            std::ostringstream progress;
-            FragmentsPivotTable(out, stats, run.Items(), progress, transcript);
-        },
-        "Internal error: invalid iterator returned by FindPrimerEnzymeStat. Please report the issue to the authors.");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "ReportFixture.h"
+#include "RunFixture.h"
 
 #include "support/TestSupport.h"
 
@@ -26,7 +27,7 @@ protected:
     std::string Table(const PrimerReportSettings& settings) const
     {
         std::ostringstream out;
-        WritePrimerPairTable(out, RankedPrimerStats(run), settings);
+        WritePrimerPairTable(out, run.Model(), settings);
         return out.str();
     }
 
@@ -75,14 +76,13 @@ TEST_F(PrimerPairReport, FileIsAppendedToAndSkippedWithoutName)
     TempDir dir("primer-report");
     PrimerReportSettings settings;
     settings.Directory = dir.Path();
-    const std::vector<PrimerStat> unwritten = WritePrimerPairReport(run.Statistics, run.Forward, run.Reverse, settings);
-    EXPECT_EQ(unwritten.size(), 6u);
-    EXPECT_EQ(unwritten.front().Forward, &run.Forward[0]);
-    EXPECT_EQ(unwritten.front().Reverse, &run.Reverse[1]);
+    const ReportModel model = run.Model();
+    WritePrimerPairReport(model, settings);
+    EXPECT_EQ(Tree(dir.Path()), std::vector<std::string>{});
 
     settings.FileName = "pairs.txt";
-    WritePrimerPairReport(run.Statistics, run.Forward, run.Reverse, settings);
-    WritePrimerPairReport(run.Statistics, run.Forward, run.Reverse, settings);
+    WritePrimerPairReport(model, settings);
+    WritePrimerPairReport(model, settings);
     const std::string once = Table(settings);
     EXPECT_EQ(ReadFile(dir.File("pairs.txt")), once + once);
 }
@@ -103,23 +103,28 @@ TEST(PrimerStatRanking, OrdersByMatchesLengthsThenListPositions)
         stat.ReverseIndex = (*it)[3];
         stats.push_back(stat);
     }
-    RankPrimerStats(stats);
+    const std::vector<std::size_t> order = RankPrimerStats(stats);
+    ASSERT_EQ(order.size(), ranked.size());
     for (std::size_t i = 0; i < ranked.size(); ++i) {
-        EXPECT_EQ(stats[i].DNAMatches, ranked[i][0]) << i;
-        EXPECT_EQ(stats[i].Amplicons.DifferentLengths, ranked[i][1]) << i;
-        EXPECT_EQ(stats[i].ForwardIndex, ranked[i][2]) << i;
-        EXPECT_EQ(stats[i].ReverseIndex, ranked[i][3]) << i;
+        const PrimerStat& stat = stats[order[i]];
+        EXPECT_EQ(stat.DNAMatches, ranked[i][0]) << i;
+        EXPECT_EQ(stat.Amplicons.DifferentLengths, ranked[i][1]) << i;
+        EXPECT_EQ(stat.ForwardIndex, ranked[i][2]) << i;
+        EXPECT_EQ(stat.ReverseIndex, ranked[i][3]) << i;
     }
 }
 
-TEST_F(PrimerPairReport, FindPrimerStatComparesIdentity)
+// The model locates a pair's record by its primers' positions.
+TEST_F(PrimerPairReport, PairRecordsFollowPairIndexOrder)
 {
-    const std::vector<PrimerStat> stats = RankedPrimerStats(run);
-    const auto found = FindPrimerStat(stats, run.Forward[1], run.Reverse[0]);
-    ASSERT_NE(found, stats.end());
-    EXPECT_EQ(found->DNAMatches, 2u);
-    const ForwardPrimer equalCopy = run.Forward[1];
-    EXPECT_EQ(FindPrimerStat(stats, equalCopy, run.Reverse[0]), stats.end());
+    const ReportModel model = run.Model();
+    const PrimerStat& pair = model.Pairs()[model.PairIndex(1, 0)];
+    EXPECT_EQ(pair.ForwardIndex, 1u);
+    EXPECT_EQ(pair.ReverseIndex, 0u);
+    EXPECT_EQ(pair.DNAMatches, 2u);
+    EXPECT_EQ(model.AmpliconHisto(pair).Count(700), 2u);
+    EXPECT_EQ(model.ForwardName(1).Name, "");
+    EXPECT_EQ(model.ForwardName(1).Shown, "ACGTTG");
 }
 
 }  // namespace

@@ -55,13 +55,6 @@ void ReportFixture::AddTRFs(std::size_t f, std::size_t r, std::size_t e, std::in
     }
 }
 
-std::vector<PrimerStat> RankedPrimerStats(const ReportFixture& run)
-{
-    std::vector<PrimerStat> stats = BuildPrimerStats(run.Statistics, run.Forward, run.Reverse);
-    RankPrimerStats(stats);
-    return stats;
-}
-
 void ExpectInternalError(const std::function<void(std::ostream& transcript)>& body, const std::string& message)
 {
     std::ostringstream console;

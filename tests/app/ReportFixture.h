@@ -3,7 +3,7 @@
 // by name (an empty name makes an unnamed item shown by its pattern), and
 // counts added sequence by sequence as the evaluation would add them.
 
-#include "app/Reports.h"
+#include "app/reports/Reports.h"
 
 #include <functional>
 #include <initializer_list>
@@ -21,7 +21,7 @@ class ReportFixture {
 public:
     ReportFixture(std::initializer_list<ItemDefinition> forward, std::initializer_list<ItemDefinition> reverse,
                   std::initializer_list<ItemDefinition> enzymes);
-    // Records point into the item lists and histograms: no copies.
+    // Counts are added in place: no copies.
     ReportFixture(const ReportFixture&) = delete;
     ReportFixture& operator=(const ReportFixture&) = delete;
 
@@ -36,15 +36,14 @@ public:
     void AddTRFs(std::size_t f, std::size_t r, std::size_t e, std::initializer_list<TRF> sequences);
 
     ReportItems Items() const { return {Forward, Reverse, Enzymes}; }
+    // The report model of the counts added so far.
+    ReportModel Model() const { return ReportModel(Statistics, Items()); }
 
     std::vector<ForwardPrimer> Forward;
     std::vector<ReversePrimer> Reverse;
     std::vector<Enzyme> Enzymes;
     RunStatistics Statistics;
 };
-
-// The ranked primer-pair records of the fixture.
-std::vector<PrimerStat> RankedPrimerStats(const ReportFixture& run);
 
 // Runs `body` with the console captured and a transcript, and expects it to
 // throw the RunError `message` without writing any of it to either: the

@@ -44,22 +44,19 @@ protected:
         run.AddAmplicons(1, 0, {480});
         run.AddTRFs(0, 0, 0, {{101, 399}, {150, 352}, {101, 352}});
         run.AddTRFs(1, 0, 1, {{33, 447}});
-        primerStats = RankedPrimerStats(run);
-        lists = BuildPrimerEnzymeLists(run.Statistics, primerStats, run.Enzymes);
     }
 
     ReportFixture run;
-    std::vector<PrimerStat> primerStats;
-    PrimerEnzymeLists lists;
 };
 
 TEST_F(ReportLocale, ChangesOnlyTheNumberFormatting)
 {
     std::ostringstream console;
+    const ReportModel model = run.Model();
     const std::vector<std::function<void(std::ostream&)>> writers = {
-        [&](std::ostream& out) { WritePrimerPairTable(out, primerStats, PrimerReportSettings{}); },
-        [&](std::ostream& out) { WriteTRFTable(out, lists.Forward, EnzymeReportSettings{}); },
-        [&](std::ostream& out) { FragmentsPivotTable(out, lists.Reverse, run.Items(), console, console); },
+        [&](std::ostream& out) { WritePrimerPairTable(out, model, PrimerReportSettings{}); },
+        [&](std::ostream& out) { WriteTRFTable(out, model, TRFDirection::Forward, SortByUniqueTRFs, EnzymeReportSettings{}); },
+        [&](std::ostream& out) { FragmentsPivotTable(out, model, TRFDirection::Reverse, console, console); },
     };
     for (const auto& write : writers) {
         const std::string classic = Written(write, std::locale::classic());

@@ -1,4 +1,4 @@
-#include "app/ReportsNumberText.h"
+#include "app/reports/ReportsNumberText.h"
 
 #include <gtest/gtest.h>
 

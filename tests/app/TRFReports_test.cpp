@@ -25,7 +25,6 @@ protected:
         run.AddTRFs(1, 0, 0, {{101, 379}, {120, 370}});
         run.AddTRFs(0, 0, 1, {{200, 300}, {200, 0}, {200, 0}});
         run.AddTRFs(1, 0, 1, {{0, 480}});
-        primerStats = RankedPrimerStats(run);
     }
 
     EnzymeReportSettings AllFiles(const TempDir& dir) const
@@ -45,23 +44,19 @@ protected:
     {
         std::ostringstream console;
         std::ostringstream transcript;
-        WriteEnzymeReports(primerStats, run.Statistics, run.Items(), settings, ReportConsole{console, transcript});
+        WriteEnzymeReports(run.Model(), settings, ReportConsole{console, transcript});
         return "console:\n" + console.str() + "\ntranscript:\n" + transcript.str();
     }
 
     // A rule's forward or reverse report, ranked, as WriteTRFTable writes it.
     std::string Table(int rule, bool forward, const EnzymeReportSettings& settings)
     {
-        PrimerEnzymeLists lists = BuildPrimerEnzymeLists(run.Statistics, primerStats, run.Enzymes);
-        std::vector<PrimerEnzymeStat>& list = forward ? lists.Forward : lists.Reverse;
-        RankPrimerEnzymeStats(list, rule);
         std::ostringstream out;
-        WriteTRFTable(out, list, settings);
+        WriteTRFTable(out, run.Model(), forward ? TRFDirection::Forward : TRFDirection::Reverse, rule, settings);
         return out.str();
     }
 
     ReportFixture run;
-    std::vector<PrimerStat> primerStats;
 };
 
 TEST_F(TRFReports, WritesTheFourReportsAndBothPivotTables)
@@ -163,12 +158,12 @@ TEST(PrimerEnzymeStatRanking, OrdersByRuleThenListPositions)
         stats.push_back(stat);
     }
     const auto order = [&](int rule) {
-        std::vector<PrimerEnzymeStat> ranked = stats;
-        RankPrimerEnzymeStats(ranked, rule);
         std::vector<Key> result;
-        for (const PrimerEnzymeStat& s : ranked)
+        for (std::size_t position : RankPrimerEnzymeStats(stats, rule)) {
+            const PrimerEnzymeStat& s = stats[position];
             result.push_back({s.UniqueTRFs(), s.DNAMatches, unsigned(s.ForwardIndex), unsigned(s.ReverseIndex),
                               unsigned(s.EnzymeIndex)});
+        }
         return result;
     };
     EXPECT_EQ(order(SortByUniqueTRFs), (std::vector<Key>{{3, 2, 1, 0, 0}, {2, 2, 0, 0, 1}, {2, 2, 0, 0, 2},
@@ -179,33 +174,39 @@ TEST(PrimerEnzymeStatRanking, OrdersByRuleThenListPositions)
                                                          {0, 0, 0, 1, 1}, {0, 0, 1, 1, 1}}));
 }
 
-TEST_F(TRFReports, FindPrimerEnzymeStatComparesIdentity)
+// The model locates a record by its items' positions; both directions
+// share the DNA matches and the pair's amplicons.
+TEST_F(TRFReports, PairEnzymeRecordsFollowPairEnzymeIndexOrder)
 {
-    const PrimerEnzymeLists lists = BuildPrimerEnzymeLists(run.Statistics, primerStats, run.Enzymes);
-    const auto found = FindPrimerEnzymeStat(lists.Reverse, run.Forward[1], run.Reverse[0], run.Enzymes[1]);
-    ASSERT_NE(found, lists.Reverse.end());
-    EXPECT_EQ(found->DNAMatches, 1u);
-    EXPECT_EQ(found->UniqueTRFs(), 1u);
-    const Enzyme equalCopy = run.Enzymes[1];
-    EXPECT_EQ(FindPrimerEnzymeStat(lists.Reverse, run.Forward[1], run.Reverse[0], equalCopy), lists.Reverse.end());
+    const ReportModel model = run.Model();
+    const std::size_t q = model.PairEnzymeIndex(1, 0, 1);
+    const PrimerEnzymeStat& reverse = model.PairEnzymes(TRFDirection::Reverse)[q];
+    const PrimerEnzymeStat& forward = model.PairEnzymes(TRFDirection::Forward)[q];
+    EXPECT_EQ(reverse.ForwardIndex, 1u);
+    EXPECT_EQ(reverse.EnzymeIndex, 1u);
+    EXPECT_EQ(reverse.DNAMatches, 1u);
+    EXPECT_EQ(reverse.UniqueTRFs(), 1u);
+    EXPECT_EQ(model.FragmentHisto(TRFDirection::Reverse, reverse).Count(480), 1u);
+    EXPECT_EQ(forward.DNAMatches, 1u);
+    EXPECT_EQ(forward.UniqueTRFs(), 0u);
+    EXPECT_EQ(forward.Amplicons.DifferentLengths, 2u);
+    EXPECT_EQ(model.EnzymeName(1).Shown, "G^AATTC");
 }
 
 TEST_F(TRFReports, RankingRuleOtherThanOneOrTwoStops)
 {
+    const ReportModel model = run.Model();
     for (int rule : {0, 3}) {
-        PrimerEnzymeLists lists = BuildPrimerEnzymeLists(run.Statistics, primerStats, run.Enzymes);
         ExpectInternalError(
-            [&](std::ostream&) { WriteRankedTRFReports(rule, lists, EnzymeReportSettings{}); },
+            [&](std::ostream&) { WriteRankedTRFReports(rule, model, EnzymeReportSettings{}); },
+            "ERROR: Internal Error (invalid SortCriterion). Please report the issue to the authors.");
+        ExpectInternalError(
+            [&](std::ostream&) {
+                std::ostringstream out;
+                WriteTRFTable(out, model, TRFDirection::Forward, rule, EnzymeReportSettings{});
+            },
             "ERROR: Internal Error (invalid SortCriterion). Please report the issue to the authors.");
     }
-}
-
-TEST_F(TRFReports, PairMissingFromThePrimerRecordsStops)
-{
-    primerStats.pop_back();
-    ExpectInternalError(
-        [&](std::ostream&) { BuildPrimerEnzymeLists(run.Statistics, primerStats, run.Enzymes); },
-        "Internal error: invalid iterator returned by FindPrimerStat. Please report the issue to the authors.");
 }
 
 }  // namespace

@@ -1,32 +1,25 @@
-#include "app/FragmentsPivotTable.h"
+#include "app/reports/FragmentsPivotTable.h"
 
-#include "app/ReportText.h"
-#include "app/ReportsNumberText.h"
-#include "util/RunError.h"
+#include "app/reports/ReportText.h"
+#include "app/reports/ReportsNumberText.h"
 
 #include <cstdint>
 #include <string>
 
 namespace {
 
-// Records of one enzyme, one per pair in pair-index order.
-using EnzymeColumn = std::vector<const PrimerEnzymeStat*>;
+// The T-RF histograms of one enzyme, one per pair in pair-index order.
+using EnzymeColumn = std::vector<const LengthHisto*>;
 
-// Records by enzyme, then pair, so that every table cell is one look-up
-// instead of a search through the list. Among records of the same items
-// the first in `stats` counts, as FindPrimerEnzymeStat would find it; a
-// missing record stays null.
-std::vector<EnzymeColumn> IndexRecords(const std::vector<PrimerEnzymeStat>& stats, const ReportItems& items)
+EnzymeColumn ColumnOf(const ReportModel& model, TRFDirection direction, std::size_t e)
 {
-    const std::size_t pairs = items.Forward.size() * items.Reverse.size();
-    std::vector<EnzymeColumn> byEnzyme(items.Enzymes.size(), EnzymeColumn(pairs, nullptr));
-    for (auto stat = stats.rbegin(); stat != stats.rend(); ++stat) {
-        if (stat->ForwardIndex >= items.Forward.size() || stat->ReverseIndex >= items.Reverse.size() ||
-            stat->EnzymeIndex >= items.Enzymes.size())
-            continue;
-        byEnzyme[stat->EnzymeIndex][stat->ForwardIndex * items.Reverse.size() + stat->ReverseIndex] = &*stat;
-    }
-    return byEnzyme;
+    const std::vector<PrimerEnzymeStat>& stats = model.PairEnzymes(direction);
+    EnzymeColumn column;
+    column.reserve(model.ForwardCount() * model.ReverseCount());
+    for (std::size_t f = 0; f < model.ForwardCount(); ++f)
+        for (std::size_t r = 0; r < model.ReverseCount(); ++r)
+            column.push_back(&model.FragmentHisto(direction, stats[model.PairEnzymeIndex(f, r, e)]));
+    return column;
 }
 
 std::uint64_t EventCount(const LengthHisto& histogram)
@@ -36,11 +29,11 @@ std::uint64_t EventCount(const LengthHisto& histogram)
     return events;
 }
 
-void WritePairHeader(std::ostream& out, const ReportItems& items)
+void WritePairHeader(std::ostream& out, const ReportModel& model)
 {
-    for (const ForwardPrimer& forward : items.Forward)
-        for (const ReversePrimer& reverse : items.Reverse)
-            out << "Primers: " << forward.Name << " - " << reverse.Name << "\t\t\t\t";
+    for (std::size_t f = 0; f < model.ForwardCount(); ++f)
+        for (std::size_t r = 0; r < model.ReverseCount(); ++r)
+            out << "Primers: " << model.ForwardName(f).Name << " - " << model.ReverseName(r).Name << "\t\t\t\t";
     out << '\n';
 }
 
@@ -98,7 +91,7 @@ void AppendLine(std::string& text, const std::string& name, unsigned length, con
     cellStart += '\t';
     const std::string emptyCell = cellStart + "0\t0\t";
     for (std::size_t p = 0; p < column.size(); ++p) {
-        const std::uint32_t count = column[p]->Histogram->Count(length);
+        const std::uint32_t count = column[p]->Count(length);
         if (count == 0) {
             text += emptyCell;
             continue;
@@ -109,11 +102,11 @@ void AppendLine(std::string& text, const std::string& name, unsigned length, con
     text += '\n';
 }
 
-void WriteEnzymeLines(std::ostream& out, const Enzyme& enzyme, const EnzymeColumn& column, const LengthHisto& pool,
+void WriteEnzymeLines(std::ostream& out, const std::string& enzymeName, const EnzymeColumn& column, const LengthHisto& pool,
                       const std::vector<std::uint64_t>& totals)
 {
     if (pool.FirstValue() < 0) {
-        out << enzyme.Name << "\tNo matches\n";
+        out << enzymeName << "\tNo matches\n";
         return;
     }
     const auto first = static_cast<unsigned>(pool.FirstValue());
@@ -124,7 +117,7 @@ void WriteEnzymeLines(std::ostream& out, const Enzyme& enzyme, const EnzymeColum
     std::string text;
     for (unsigned length = first; length <= last; ++length) {
         if (pool.Count(length) == 0) continue;
-        AppendLine(text, length == first ? enzyme.Name : noName, length, column, numbers, filled);
+        AppendLine(text, length == first ? enzymeName : noName, length, column, numbers, filled);
         WriteWhenFull(out, text);
     }
     WriteAll(out, text);
@@ -135,30 +128,27 @@ void PoolEnzyme(const EnzymeColumn& column, LengthHisto& pool, std::vector<std::
 {
     pool = LengthHisto(RunStatistics::InitialHistoBins);
     totals.clear();
-    for (const PrimerEnzymeStat* stat : column) {
-        if (stat == nullptr)
-            throw RunError("Internal error: invalid iterator returned by FindPrimerEnzymeStat. Please report "
-                           "the issue to the authors.");
-        pool.AddFrom(*stat->Histogram);
-        totals.push_back(EventCount(*stat->Histogram));
+    for (const LengthHisto* histogram : column) {
+        pool.AddFrom(*histogram);
+        totals.push_back(EventCount(*histogram));
     }
 }
 
 }  // namespace
 
-void FragmentsPivotTable(std::ostream& out, const std::vector<PrimerEnzymeStat>& stats, const ReportItems& items,
+void FragmentsPivotTable(std::ostream& out, const ReportModel& model, TRFDirection direction,
                          std::ostream& console, std::ostream& transcript)
 {
     console << '\n' << std::flush;
-    const std::vector<EnzymeColumn> byEnzyme = IndexRecords(stats, items);
     LengthHisto pool;
     std::vector<std::uint64_t> totals;
-    WritePairHeader(out, items);
-    for (std::size_t e = 0; e < items.Enzymes.size(); ++e) {
+    WritePairHeader(out, model);
+    for (std::size_t e = 0; e < model.EnzymeCount(); ++e) {
         console << '.' << std::flush;
-        PoolEnzyme(byEnzyme[e], pool, totals);
-        if (e == 0) WriteColumnHeader(out, byEnzyme[e].size());
-        WriteEnzymeLines(out, items.Enzymes[e], byEnzyme[e], pool, totals);
+        const EnzymeColumn column = ColumnOf(model, direction, e);
+        PoolEnzyme(column, pool, totals);
+        if (e == 0) WriteColumnHeader(out, column.size());
+        WriteEnzymeLines(out, model.EnzymeName(e).Name, column, pool, totals);
     }
     out << std::flush;
     console << " done\n" << std::flush;

@@ -1,10 +1,12 @@
 // The run's report calls: the only part of the reports that reads the run
-// globals.
+// globals. An output is one writer over the model plus its settings here.
 
 #include "app/Quorin_globals.h"
-#include "app/Reports.h"
+#include "app/RunReports.h"
+#include "app/reports/Reports.h"
 
 #include <iostream>
+#include <utility>
 
 namespace {
 
@@ -40,16 +42,25 @@ EnzymeReportSettings RunEnzymeReportSettings()
     return settings;
 }
 
-}  // namespace
+void WriteRunPrimerPairReport(const ReportModel& model) { WritePrimerPairReport(model, RunPrimerReportSettings()); }
 
-std::vector<PrimerStat> WritePrimerPairReport(const RunStatistics& statistics)
+void WriteRunEnzymeReports(const ReportModel& model)
 {
-    return WritePrimerPairReport(statistics, ForwardPrimers, ReversePrimers, RunPrimerReportSettings());
+    WriteEnzymeReports(model, RunEnzymeReportSettings(), ReportConsole{std::cout, ScreenStream});
 }
 
-void WriteEnzymeReports(const std::vector<PrimerStat>& primerStats, const RunStatistics& statistics)
+// In the order the run writes them: the console messages follow it.
+using RunReportWriter = void (*)(const ReportModel&);
+constexpr RunReportWriter RunReportWriters[] = {WriteRunPrimerPairReport, WriteRunEnzymeReports};
+
+}  // namespace
+
+ReportModel BuildRunReportModel(RunStatistics statistics)
 {
-    const ReportItems items{ForwardPrimers, ReversePrimers, Enzymes};
-    WriteEnzymeReports(primerStats, statistics, items, RunEnzymeReportSettings(),
-                       ReportConsole{std::cout, ScreenStream});
+    return ReportModel(std::move(statistics), ReportItems{ForwardPrimers, ReversePrimers, Enzymes});
+}
+
+void WriteRunReports(const ReportModel& model)
+{
+    for (RunReportWriter write : RunReportWriters) write(model);
 }

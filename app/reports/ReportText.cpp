@@ -1,4 +1,4 @@
-#include "app/ReportText.h"
+#include "app/reports/ReportText.h"
 
 void AppendHistogramLines(std::string& text, const LengthHisto& histogram, char separator,
                           ReportsNumberText& numbers)

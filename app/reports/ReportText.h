@@ -2,19 +2,12 @@
 // Report text assembled in a string and written in large blocks: a stream
 // insertion per field, and a write per line, cost more than the text.
 
-#include "app/PrimerStat.h"
-#include "app/ReportsNumberText.h"
+#include "app/reports/PrimerStat.h"
+#include "app/reports/ReportsNumberText.h"
 #include "app/RunStatistics.h"
-#include "patterns/ForwardPrimer.h"
 
 #include <ostream>
 #include <string>
-
-// What ForwardPrimer::Write writes: the name, or the text when it has none.
-inline void AppendItemName(std::string& text, const ForwardPrimer& item)
-{
-    text += item.Name.empty() ? item.InternalFasta : item.Name;
-}
 
 // "\tmin\tmax\tmax-min\taverage\tstd.dev." of a length distribution.
 void AppendLengthColumns(std::string& text, const LengthSummary& lengths, ReportsNumberText& numbers);

@@ -1,8 +1,8 @@
-#include "app/Reports.h"
+#include "app/reports/Reports.h"
 
 #include "app/OutputCheck.h"
-#include "app/ReportLimits.h"
-#include "app/ReportText.h"
+#include "app/reports/ReportLimits.h"
+#include "app/reports/ReportText.h"
 #include "util/RunError.h"
 #include "util/FileName.h"
 
@@ -17,21 +17,45 @@ constexpr const char* TRFHeader =
     "min T-RF length (bp)\tmax T-RF length (bp)\tmax-min T-RF length (bp)\taverage T-RF length (bp)\t"
     "std.dev. of T-RF length (bp)\n";
 
-void AppendHistogram(std::string& text, std::size_t rowCount, const PrimerEnzymeStat& stat, bool tableHeader,
-                     ReportsNumberText& numbers)
+// Columns 2 to 17 of a report row, tab-separated, without the row count
+// and without the line end.
+void AppendRowColumns(std::string& text, const ReportModel& model, const PrimerEnzymeStat& stat,
+                      ReportsNumberText& numbers)
+{
+    const std::string& forward = model.ForwardName(stat.ForwardIndex).Shown;
+    const std::string& reverse = model.ReverseName(stat.ReverseIndex).Shown;
+    text += forward;
+    text += '\t';
+    text += reverse;
+    text += '\t';
+    text += forward;
+    text += " @ ";
+    text += reverse;
+    text += '\t';
+    text += model.EnzymeName(stat.EnzymeIndex).Shown;
+    text += '\t';
+    numbers.Append(text, stat.DNAMatches);
+    text += '\t';
+    numbers.Append(text, stat.UniqueTRFs());
+    AppendLengthColumns(text, stat.Amplicons, numbers);
+    AppendLengthColumns(text, stat.Fragments, numbers);
+}
+
+void AppendHistogram(std::string& text, std::size_t rowCount, const ReportModel& model, TRFDirection direction,
+                     const PrimerEnzymeStat& stat, bool tableHeader, ReportsNumberText& numbers)
 {
     if (tableHeader) {
         text += "\n\nFragments histogram (T-RF) for Forward_Primer/Reverse_Primer/Enzyme combination ";
-        AppendItemName(text, *stat.Forward);
+        text += model.ForwardName(stat.ForwardIndex).Shown;
         text += " @ ";
-        AppendItemName(text, *stat.Reverse);
+        text += model.ReverseName(stat.ReverseIndex).Shown;
         text += " @ ";
-        AppendItemName(text, *stat.EnzymeItem);
+        text += model.EnzymeName(stat.EnzymeIndex).Shown;
         text += " (row count: ";
         numbers.Append(text, rowCount);
         text += ")\nFragment length (T-RF)\tT-RF frequency (N)\n";
     }
-    AppendHistogramLines(text, *stat.Histogram, '\t', numbers);
+    AppendHistogramLines(text, model.FragmentHisto(direction, stat), '\t', numbers);
     text += '\n';
 }
 
@@ -80,66 +104,65 @@ RuleFileNames FileNamesOfRule(int sortCriterion, const EnzymeReportSettings& set
     throw RunError("ERROR: Internal Error (invalid SortCriterion). Please report the issue to the authors.");
 }
 
-void WriteFragmentsPivotTables(const PrimerEnzymeLists& lists, const ReportItems& items,
-                               const EnzymeReportSettings& settings, const ReportConsole& console)
+void WriteFragmentsPivotTables(const ReportModel& model, const EnzymeReportSettings& settings,
+                               const ReportConsole& console)
 {
     ReportFilePair files(settings.Directory, settings.ForwardFragmentsFileName, settings.ReverseFragmentsFileName,
                          settings.UseLocaleSettings);
-    const auto generate = [&](std::ostream* out, const char* name, const std::vector<PrimerEnzymeStat>& stats) {
+    const auto generate = [&](std::ostream* out, const char* name, TRFDirection direction) {
         if (out == nullptr) return;
         const std::string message = std::string("\n\nGenerating report: ") + name + "... ";
         console.Console << message;
         console.Transcript << message;
-        FragmentsPivotTable(*out, stats, items, console.Console, console.Transcript);
+        FragmentsPivotTable(*out, model, direction, console.Console, console.Transcript);
     };
-    generate(files.Forward(), "Forward_Enzyme_Fragments", lists.Forward);
-    generate(files.Reverse(), "Reverse_Enzyme_Fragments", lists.Reverse);
+    generate(files.Forward(), "Forward_Enzyme_Fragments", TRFDirection::Forward);
+    generate(files.Reverse(), "Reverse_Enzyme_Fragments", TRFDirection::Reverse);
     files.Close();
 }
 
 }  // namespace
 
-void WriteTRFTable(std::ostream& out, const std::vector<PrimerEnzymeStat>& ranked,
+void WriteTRFTable(std::ostream& out, const ReportModel& model, TRFDirection direction, int sortCriterion,
                    const EnzymeReportSettings& settings)
 {
+    const std::vector<PrimerEnzymeStat>& stats = model.PairEnzymes(direction);
+    const std::vector<std::size_t>& ranking = model.PairEnzymeRanking(direction, sortCriterion);
     ReportsNumberText numbers(out);
     std::string text;
     if (settings.TableHeader) text += TRFHeader;
-    const std::size_t rows = ReportRowCount(settings.NumberOfBestResults, ranked.size());
+    const std::size_t rows = ReportRowCount(settings.NumberOfBestResults, ranking.size());
     for (std::size_t i = 0; i < rows; ++i) {
         numbers.Append(text, i + 1);
         text += '\t';
-        ranked[i].AppendTo(text, numbers);
+        AppendRowColumns(text, model, stats[ranking[i]], numbers);
         text += '\n';
         WriteWhenFull(out, text);
     }
     text += '\n';
     const std::size_t histograms = ReportHistogramCount(settings.NumberOfBestHistograms, rows);
     for (std::size_t i = 0; i < histograms; ++i) {
-        if (!ReportWantsHistogram(ranked[i].UniqueTRFs(), settings.MinimalHistogramEntries)) continue;
-        AppendHistogram(text, i + 1, ranked[i], settings.TableHeader, numbers);
+        const PrimerEnzymeStat& stat = stats[ranking[i]];
+        if (!ReportWantsHistogram(stat.UniqueTRFs(), settings.MinimalHistogramEntries)) continue;
+        AppendHistogram(text, i + 1, model, direction, stat, settings.TableHeader, numbers);
         WriteWhenFull(out, text);
     }
     WriteAll(out, text);
 }
 
-void WriteRankedTRFReports(int sortCriterion, PrimerEnzymeLists& lists, const EnzymeReportSettings& settings)
+void WriteRankedTRFReports(int sortCriterion, const ReportModel& model, const EnzymeReportSettings& settings)
 {
-    RankPrimerEnzymeStats(lists.Forward, sortCriterion);
-    RankPrimerEnzymeStats(lists.Reverse, sortCriterion);
     const RuleFileNames names = FileNamesOfRule(sortCriterion, settings);
     ReportFilePair files(settings.Directory, names.Forward, names.Reverse, settings.UseLocaleSettings);
-    if (std::ostream* out = files.Forward()) WriteTRFTable(*out, lists.Forward, settings);
-    if (std::ostream* out = files.Reverse()) WriteTRFTable(*out, lists.Reverse, settings);
+    if (std::ostream* out = files.Forward()) WriteTRFTable(*out, model, TRFDirection::Forward, sortCriterion, settings);
+    if (std::ostream* out = files.Reverse()) WriteTRFTable(*out, model, TRFDirection::Reverse, sortCriterion, settings);
     files.Close();
 }
 
-void WriteEnzymeReports(const std::vector<PrimerStat>& primerStats, const RunStatistics& statistics,
-                        const ReportItems& items, const EnzymeReportSettings& settings,
+void WriteEnzymeReports(const ReportModel& model, const EnzymeReportSettings& settings,
                         const ReportConsole& console)
 {
-    PrimerEnzymeLists lists = BuildPrimerEnzymeLists(statistics, primerStats, items.Enzymes);
-    WriteRankedTRFReports(SortByUniqueTRFs, lists, settings);
-    WriteRankedTRFReports(SortByDNAMatches, lists, settings);
-    WriteFragmentsPivotTables(lists, items, settings, console);
+    WriteRankedTRFReports(SortByUniqueTRFs, model, settings);
+    WriteRankedTRFReports(SortByDNAMatches, model, settings);
+    WriteFragmentsPivotTables(model, settings, console);
 }

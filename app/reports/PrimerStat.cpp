@@ -1,6 +1,7 @@
-#include "app/PrimerStat.h"
+#include "app/reports/PrimerStat.h"
 
 #include <algorithm>
+#include <numeric>
 
 LengthSummary SummarizeLengths(const LengthHisto& histogram)
 {
@@ -17,22 +18,18 @@ LengthSummary SummarizeLengths(const LengthHisto& histogram)
     return summary;
 }
 
-std::vector<PrimerStat> BuildPrimerStats(const RunStatistics& statistics, const std::vector<ForwardPrimer>& forward,
-                                         const std::vector<ReversePrimer>& reverse)
+std::vector<PrimerStat> BuildPrimerStats(const RunStatistics& statistics)
 {
     std::vector<PrimerStat> stats;
-    stats.reserve(forward.size() * reverse.size());
-    for (std::size_t f = 0; f < forward.size(); ++f) {
-        for (std::size_t r = 0; r < reverse.size(); ++r) {
+    stats.reserve(statistics.nF * statistics.nR);
+    for (std::size_t f = 0; f < statistics.nF; ++f) {
+        for (std::size_t r = 0; r < statistics.nR; ++r) {
             const std::size_t pair = statistics.PairIndex(f, r);
             PrimerStat stat;
-            stat.Forward = &forward[f];
-            stat.Reverse = &reverse[r];
-            stat.DNAMatches = statistics.PairMatches[pair];
-            stat.Histogram = &statistics.AmpliconHistos[pair];
-            stat.Amplicons = SummarizeLengths(*stat.Histogram);
             stat.ForwardIndex = f;
             stat.ReverseIndex = r;
+            stat.DNAMatches = statistics.PairMatches[pair];
+            stat.Amplicons = SummarizeLengths(statistics.AmpliconHistos[pair]);
             stats.push_back(stat);
         }
     }
@@ -48,15 +45,11 @@ bool PrimerStatRanksBefore(const PrimerStat& a, const PrimerStat& b)
     return a.ReverseIndex < b.ReverseIndex;
 }
 
-void RankPrimerStats(std::vector<PrimerStat>& stats)
+std::vector<std::size_t> RankPrimerStats(const std::vector<PrimerStat>& stats)
 {
-    std::sort(stats.begin(), stats.end(), PrimerStatRanksBefore);
-}
-
-std::vector<PrimerStat>::const_iterator FindPrimerStat(const std::vector<PrimerStat>& stats,
-                                                       const ForwardPrimer& forward, const ReversePrimer& reverse)
-{
-    return std::find_if(stats.begin(), stats.end(), [&](const PrimerStat& stat) {
-        return stat.Forward == &forward && stat.Reverse == &reverse;
-    });
+    std::vector<std::size_t> order(stats.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::sort(order.begin(), order.end(),
+              [&stats](std::size_t a, std::size_t b) { return PrimerStatRanksBefore(stats[a], stats[b]); });
+    return order;
 }

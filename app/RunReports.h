@@ -1,0 +1,9 @@
+#pragma once
+// The run's reports after the last sequence: the model built from the
+// run's statistics and item lists, then every report the run asks for.
+
+#include "app/RunStatistics.h"
+#include "app/reports/ReportModel.h"
+
+ReportModel BuildRunReportModel(RunStatistics statistics);
+void WriteRunReports(const ReportModel& model);
