@@ -16,8 +16,9 @@ std::string ShownName(const std::string& fileName)
 
 }  // namespace
 
-SequenceLoop::SequenceLoop(SequenceEvaluator& evaluator, const SequenceReading& reading, std::ostream& transcript)
-    : evaluator_(evaluator), reading_(reading), transcript_(transcript)
+SequenceLoop::SequenceLoop(SequenceEvaluator& evaluator, SequenceCommit& commit, const SequenceReading& reading,
+                           std::ostream& transcript)
+    : evaluator_(evaluator), commit_(commit), reading_(reading), transcript_(transcript)
 {
     working_.SetConversionTable(SequenceLetterTable(reading.MaxDegeneration, reading.UAsT));
 }
@@ -71,7 +72,8 @@ void SequenceLoop::ReadRecords(const std::string& shownName)
         }
         if (working_.LetterCount() == 0) continue;
         CountEvaluated(countdown, dotsPrinted);
-        evaluator_.EvaluateSequence(working_, reverted_);
+        evaluator_.Evaluate(working_, result_);
+        commit_.Commit(working_, result_);
     }
     if (dotsPrinted) std::cout << '\n';
     Say("Processed DNA sequences in file:      ", readCount, "\n", "Total so far processed DNA sequences: ",

@@ -82,7 +82,6 @@ public:
     // One of the Fasta2SNuc tables (see FASTA2SNucTableArray).
     void SetConversionTable(const SNuc* table) { conversionTable_ = table; }
     void SetOutputStream(std::ostream* output) { output_ = output; }
-    // Also selects the letter tables by the format's uppercase flag.
     void SetOutFormat(const DNA_Out_Format& format);
     const DNA_Out_Format& OutFormat() const { return outFormat_; }
     void SetColumn(std::uint32_t column) { column_ = column; }
@@ -109,8 +108,6 @@ private:
     DNA_Out_Format outFormat_;
     std::uint32_t column_ = 0;
     std::ostream* output_ = nullptr;
-    const char* letterTable_ = Nuc2FASTA;
-    const char* complementLetterTable_ = Nuc2CompFASTA;
     // Scratch for one input line, kept to reuse its capacity.
     std::string lineBuffer_;
 };
