@@ -7,6 +7,7 @@
 #include "FuzzSupport.h"
 
 #include "nucleotide/NucDNA.h"
+#include "nucleotide/SequenceWriter.h"
 
 #include <cstdint>
 #include <sstream>
@@ -62,7 +63,7 @@ void CheckWrittenReadsBack(NucDNA& dna, const SNuc* table, std::uint8_t settings
     format.DropBlanks = false;
     format.NumericBlanks = true;
     std::ostringstream written;
-    dna.WriteSegment(written, format, dna.SequenceBegin(), dna.SequenceEnd());
+    WriteEntry(written, format, dna, dna.SequenceBegin(), dna.SequenceEnd());
 
     std::istringstream in(written.str());
     NucDNA& again = Scratch(2);
@@ -88,8 +89,8 @@ void WriteOtherForms(NucDNA& dna, std::uint8_t settings)
     format.DropBlanks = (settings & 1) != 0 || BlankColumns(dna) > 100000;
     format.Uppercase = (settings & 2) != 0;
     std::ostringstream sink;
-    dna.WriteSegment(sink, format, dna.SequenceBegin() + 1, dna.SequenceEnd());
-    dna.WriteTitleLine(sink, "[insert]", '\t');
+    WriteEntry(sink, format, dna, dna.SequenceBegin() + 1, dna.SequenceEnd());
+    WriteTitleFields(sink, dna.Title(), "[insert]", '\t');
 }
 
 }  // namespace

@@ -6,10 +6,6 @@
 
 namespace {
 
-constexpr std::size_t ReservedCells = 65536;
-constexpr std::size_t ReservedTitle = 65537;
-constexpr std::size_t ReservedLine = 262144;
-
 // What the line scanner does with a character that is not a letter.
 enum CharClass : unsigned char { OtherChar, BlankChar, DigitChar };
 
@@ -109,13 +105,6 @@ bool HoldsInnerCarriageReturn(const std::string& title)
 }
 
 }  // namespace
-
-NucDNA::NucDNA()
-{
-    cells_.reserve(ReservedCells);
-    title_.reserve(ReservedTitle);
-    lineBuffer_.reserve(ReservedLine);
-}
 
 bool NucDNA::Read()
 {

@@ -1,5 +1,6 @@
 #include "nucleotide/NucDNA.h"
 #include "nucleotide/NucDNATestHelpers.h"
+#include "nucleotide/SequenceWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -8,14 +9,13 @@
 
 namespace {
 
-std::string WrittenWithBlanks(NucDNA& dna)
+std::string WrittenWithBlanks(const NucDNA& dna)
 {
     std::ostringstream out;
     DNA_Out_Format format;
     format.DropBlanks = false;
-    dna.SetOutFormat(format);
-    dna.SetOutputStream(&out);
-    dna.Write();
+    std::uint32_t column = 0;
+    WriteCells(out, format, dna, dna.SequenceBegin(), dna.SequenceEnd(), column);
     return out.str();
 }
 
@@ -42,20 +42,14 @@ TEST(NucDNARevert, TwiceGivesTheRecordBack)
     EXPECT_EQ(back.Title(), ">[!REV!]>[!REV!]>all");
 }
 
-TEST(NucDNARevert, KeepsInputAndOutputSettings)
+TEST(NucDNARevert, KeepsInputSettings)
 {
     const NucDNA source = ReadFirstRecord(">id\nAC\n");
     std::istringstream input(">next\nGG\n");
     NucDNA target;
     target.SetInputStream(&input);
     target.SetConversionTable(Fasta2SNuc_NoDeg2.data());
-    DNA_Out_Format format;
-    format.LineWidth = 3;
-    format.Uppercase = true;
-    target.SetOutFormat(format);
     target.Revert(source);
-    EXPECT_EQ(target.OutFormat().LineWidth, 3u);
-    EXPECT_TRUE(target.OutFormat().Uppercase);
     ASSERT_TRUE(target.Read());
     EXPECT_EQ(target.Title(), ">next");
 }
