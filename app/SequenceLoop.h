@@ -7,6 +7,7 @@
 #include "app/SequenceCommit.h"
 #include "app/SequenceEvaluator.h"
 #include "app/SequenceResult.h"
+#include "nucleotide/FastaReader.h"
 #include "nucleotide/NucDNA.h"
 #include "nucleotide/SequenceSource.h"
 
@@ -48,6 +49,7 @@ private:
     SequenceReading reading_;
     std::ostream& transcript_;
     SequenceSource source_;
+    FastaReader reader_;
     NucDNA working_;
     SequenceResult result_;
     unsigned runningTotal_ = 0;

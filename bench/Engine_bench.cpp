@@ -9,6 +9,7 @@
 #include "app/MatchingEngine.h"
 #include "app/SequenceCommit.h"
 #include "app/SequenceEvaluator.h"
+#include "nucleotide/FastaReader.h"
 #include "nucleotide/NucDNA.h"
 #include "patterns/PrimerEnzyme.h"
 
@@ -51,10 +52,11 @@ std::vector<NucDNA> ReadGenes(const std::string& file)
 {
     std::ifstream input(Shared16S(file));
     NucDNA dna;
-    dna.SetInputStream(&input);
+    FastaReader reader;
+    reader.SetInputStream(&input);
     std::vector<NucDNA> genes;
     while (input.good() && genes.size() < Genes)
-        if (dna.Read() && dna.LetterCount() > 0) genes.push_back(dna);
+        if (reader.Read(dna) && dna.LetterCount() > 0) genes.push_back(dna);
     return genes;
 }
 

@@ -6,6 +6,7 @@
 
 #include "FuzzSupport.h"
 
+#include "nucleotide/FastaReader.h"
 #include "nucleotide/NucDNA.h"
 #include "nucleotide/SequenceWriter.h"
 
@@ -67,9 +68,10 @@ void CheckWrittenReadsBack(NucDNA& dna, const SNuc* table, std::uint8_t settings
 
     std::istringstream in(written.str());
     NucDNA& again = Scratch(2);
-    again.SetConversionTable(table);
-    again.SetInputStream(&in);
-    FUZZ_CHECK(again.Read());
+    FastaReader reader;
+    reader.SetConversionTable(table);
+    reader.SetInputStream(&in);
+    FUZZ_CHECK(reader.Read(again));
     FUZZ_CHECK(Cells(again) == Cells(dna));
 }
 
@@ -103,13 +105,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = input.Rest();
     std::istringstream in(text);
     static NucDNA dna;
-    dna.SetConversionTable(table);
-    dna.SetInputStream(&in);
+    static FastaReader reader;
+    reader.SetConversionTable(table);
+    reader.SetInputStream(&in);
     std::size_t reads = 0;
     while (in.good()) {
         // Every read consumes input: a reader that stops consuming would hang the run.
         FUZZ_CHECK(++reads <= text.size() + 1);
-        if (!dna.Read()) {
+        if (!reader.Read(dna)) {
             FUZZ_CHECK(dna.LetterCount() == 0);
             continue;
         }

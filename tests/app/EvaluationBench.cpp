@@ -107,14 +107,14 @@ void EvaluationBench::Evaluate(const std::string& fasta)
     SequenceCommit commit(outputs_, *statistics_);
 
     std::istringstream input(fasta);
-    working_.SetInputStream(&input);
+    FastaReader reader;
+    reader.SetInputStream(&input);
     while (input.good()) {
-        ASSERT_TRUE(working_.Read()) << fasta;
+        ASSERT_TRUE(reader.Read(working_)) << fasta;
         if (working_.LetterCount() == 0) continue;
         evaluator.Evaluate(working_, result_);
         commit.Commit(working_, result_);
     }
-    working_.SetInputStream(nullptr);
 }
 
 std::ptrdiff_t EvaluationBench::LetterOf(std::size_t mark) const

@@ -7,6 +7,7 @@
 #include "app/SequenceCommit.h"
 #include "app/SequenceEvaluator.h"
 #include "app/SequenceResult.h"
+#include "nucleotide/FastaReader.h"
 #include "nucleotide/NucDNA.h"
 #include "nucleotide/SequenceMatcher.h"
 #include "patterns/PrimerEnzyme.h"

@@ -4,6 +4,7 @@
 #include "app/SequenceCommit.h"
 #include "app/SequenceEvaluator.h"
 #include "app/SequenceResult.h"
+#include "nucleotide/FastaReader.h"
 
 #include <gtest/gtest.h>
 
@@ -40,9 +41,10 @@ Evaluated EvaluateAll(const EvaluationBench& items, const std::string& fasta)
     SequenceEvaluator evaluator(run, items.Settings, matcher);
     Evaluated evaluated;
     std::istringstream input(fasta);
+    FastaReader reader;
+    reader.SetInputStream(&input);
     NucDNA record;
-    record.SetInputStream(&input);
-    while (record.Read() && record.LetterCount() != 0) {
+    while (reader.Read(record) && record.LetterCount() != 0) {
         evaluated.records.push_back(record);
         evaluated.results.emplace_back();
         evaluator.Evaluate(evaluated.records.back(), evaluated.results.back());

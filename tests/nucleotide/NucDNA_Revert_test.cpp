@@ -1,3 +1,4 @@
+#include "nucleotide/FastaReader.h"
 #include "nucleotide/NucDNA.h"
 #include "nucleotide/NucDNATestHelpers.h"
 #include "nucleotide/SequenceWriter.h"
@@ -47,10 +48,11 @@ TEST(NucDNARevert, KeepsInputSettings)
     const NucDNA source = ReadFirstRecord(">id\nAC\n");
     std::istringstream input(">next\nGG\n");
     NucDNA target;
-    target.SetInputStream(&input);
-    target.SetConversionTable(Fasta2SNuc_NoDeg2.data());
+    FastaReader reader;
+    reader.SetInputStream(&input);
+    reader.SetConversionTable(Fasta2SNuc_NoDeg2.data());
     target.Revert(source);
-    ASSERT_TRUE(target.Read());
+    ASSERT_TRUE(reader.Read(target));
     EXPECT_EQ(target.Title(), ">next");
 }
 
@@ -103,15 +105,16 @@ TEST(NucDNAExcessDegeneration, RangeOutsideTheLettersThrows)
 TEST(NucDNACopy, BoundsPointIntoTheCopysOwnCells)
 {
     std::istringstream input(">a\nAC-G\n>b\nTTTTTTTT\n");
-    NucDNA reader;
+    FastaReader reader;
     reader.SetInputStream(&input);
-    ASSERT_TRUE(reader.Read());
-    const NucDNA copy(reader);
+    NucDNA record;
+    ASSERT_TRUE(reader.Read(record));
+    const NucDNA copy(record);
     NucDNA assigned;
-    assigned = reader;
-    ASSERT_TRUE(reader.Read());
+    assigned = record;
+    ASSERT_TRUE(reader.Read(record));
     for (const NucDNA* dna : {&copy, static_cast<const NucDNA*>(&assigned)}) {
-        EXPECT_NE(dna->SequenceBegin(), reader.SequenceBegin());
+        EXPECT_NE(dna->SequenceBegin(), record.SequenceBegin());
         EXPECT_EQ(dna->Title(), ">a");
         EXPECT_EQ(DescribeCells(*dna), "0 A C1 G");
         EXPECT_EQ(dna->LetterCount(), 3u);

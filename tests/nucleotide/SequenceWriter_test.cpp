@@ -1,5 +1,6 @@
 #include "nucleotide/SequenceWriter.h"
 
+#include "nucleotide/FastaReader.h"
 #include "nucleotide/NucDNA.h"
 #include "nucleotide/NucDNATestHelpers.h"
 #include "support/TestSupport.h"
@@ -203,9 +204,10 @@ TEST(WriteRoundTrip, WrittenRecordsReadBackUnchanged)
 {
     std::ifstream file(TestData("nucleotide/aligned.fasta"));
     NucDNA dna;
-    dna.SetInputStream(&file);
+    FastaReader reader;
+    reader.SetInputStream(&file);
     for (int record = 0; record < 3; ++record) {
-        ASSERT_TRUE(dna.Read());
+        ASSERT_TRUE(reader.Read(dna));
         const DNA_Out_Format formats[] = {Format(7, false), Format(60, false, false, true),
                                           Format(5, false, false, true)};
         for (const DNA_Out_Format& format : formats) {
@@ -222,9 +224,10 @@ TEST(WriteGolden, AlignedRecordsInSeveralFormats)
 {
     std::ifstream file(TestData("nucleotide/aligned.fasta"));
     NucDNA dna;
-    dna.SetInputStream(&file);
+    FastaReader reader;
+    reader.SetInputStream(&file);
     std::ostringstream out;
-    while (dna.Read() && dna.LetterCount() != 0) {
+    while (reader.Read(dna) && dna.LetterCount() != 0) {
         WriteEntry(out, Format(60, false), dna, dna.SequenceBegin(), dna.SequenceEnd());
         WriteEntry(out, Format(60, true, true), dna, dna.SequenceBegin(), dna.SequenceEnd());
         WriteEntry(out, Format(20, false, false, true), dna, dna.SequenceBegin() + 2, dna.SequenceEnd() - 1);
