@@ -6,6 +6,7 @@
 #include "app/Quorin_globals.h"
 #include "app/RunReports.h"
 #include "app/RunStatistics.h"
+#include "app/SequenceCommit.h"
 #include "app/SequenceEvaluator.h"
 #include "app/SequenceLoop.h"
 #include "util/ConsoleUtils.h"
@@ -64,11 +65,12 @@ InputOutcome CollectStatistics(RunStatistics& statistics)
 
     const RunItems items{ForwardPrimers, ReversePrimers, Enzymes};
     SequenceMatcher matcher = MakeSequenceMatcher(GlobalPrimerEnzymeParams, items, RequestedEngine());
-    SequenceEvaluator evaluator(items, RunEvaluationSettings(), outputs, matcher, statistics);
+    SequenceEvaluator evaluator(items, RunEvaluationSettings(), matcher);
+    SequenceCommit commit(outputs, statistics);
     SequenceReading reading;
     reading.MaxDegeneration = Max_DNA_Degeneration;
     reading.UAsT = Read_U_As_T;
-    SequenceLoop loop(evaluator, reading, ScreenStream);
+    SequenceLoop loop(evaluator, commit, reading, ScreenStream);
     loop.ProcessFiles(DNA_FileNames);
     if (grouped) grouped->FlushAll();
     return loop.Outcome();

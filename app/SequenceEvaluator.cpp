@@ -9,65 +9,71 @@ std::uint32_t Distance(const SeqCell* first, const SeqCell* last) { return stati
 }  // namespace
 
 SequenceEvaluator::SequenceEvaluator(const RunItems& items, const EvaluationSettings& settings,
-                                     SequenceOutputs& outputs, SequenceMatcher& matcher,
-                                     RunStatistics& statistics)
-    : items_(items), settings_(settings), outputs_(outputs), matcher_(matcher), statistics_(statistics)
+                                     SequenceMatcher& matcher)
+    : items_(items), settings_(settings), matcher_(matcher)
 {
 }
 
-void SequenceEvaluator::EvaluateSequence(NucDNA& working, NucDNA& reverted)
+void SequenceEvaluator::Evaluate(const NucDNA& record, SequenceResult& result)
 {
+    result.Clear();
     bool enzymeMatched = false;
-    NucDNA* evaluated = &working;
-    matcher_.SetSequence(working);
-    bool pairFound = RunPass(working, enzymeMatched);
+    matcher_.SetSequence(record);
+    bool pairFound = RunPass(record, Orientation::AsRead, result, enzymeMatched);
     if (!pairFound && settings_.RevertWhenNoMatch) {
-        reverted.Revert(working);
-        evaluated = &reverted;
-        matcher_.SetSequence(reverted);
-        pairFound = RunPass(reverted, enzymeMatched);
+        result.Reverted.Revert(record);
+        result.Evaluated = Orientation::ReverseComplement;
+        matcher_.SetSequence(result.Reverted);
+        pairFound = RunPass(result.Reverted, Orientation::ReverseComplement, result, enzymeMatched);
     }
-    Route(working, *evaluated, pairFound, enzymeMatched);
-    lengths_.Apply();
+    result.Route = RouteOf(pairFound, enzymeMatched);
 }
 
-bool SequenceEvaluator::RunPass(NucDNA& sequence, bool& enzymeMatched)
+bool SequenceEvaluator::RunPass(const NucDNA& sequence, Orientation strand, SequenceResult& result,
+                                bool& enzymeMatched)
 {
     bool pairFound = false;
     for (std::size_t f = 0; f < items_.Forward.size(); ++f) {
         if (!matcher_.SearchForwardPrimer(f)) continue;
+        const std::uint32_t forwardMismatches = matcher_.ForwardPrimerDistance(f);
         for (std::size_t r = 0; r < items_.Reverse.size(); ++r) {
             if (!matcher_.SearchReversePrimer(r)) continue;
-            const std::size_t pair = statistics_.PairIndex(f, r);
-            if (outputs_.Grouped != nullptr) {
-                sequence.WriteSegment(outputs_.Grouped->Buffer(pair), outputs_.AcceptedFormat,
-                                      matcher_.Mark(Mark::ForwardPrimerBegin), matcher_.Mark(Mark::ReversePrimerEnd));
-                outputs_.Grouped->Written(pair);
-            }
-            if (TooDegenerateBetweenPrimers(sequence)) continue;
-            EvaluatePair(sequence, f, r, enzymeMatched);
+            result.Amplicons.push_back(FoundAmplicon(sequence, strand, f, r, forwardMismatches));
+            if (!result.Amplicons.back().Counted) continue;
+            result.Amplicons.back().FirstFragment = static_cast<std::uint32_t>(result.Fragments.size());
+            EvaluateEnzymes(sequence, result, enzymeMatched);
             pairFound = true;
         }
     }
     return pairFound;
 }
 
-void SequenceEvaluator::EvaluatePair(NucDNA& sequence, std::size_t f, std::size_t r, bool& enzymeMatched)
+AmpliconResult SequenceEvaluator::FoundAmplicon(const NucDNA& sequence, Orientation strand, std::size_t f,
+                                                std::size_t r, std::uint32_t forwardMismatches)
+{
+    AmpliconResult amplicon;
+    amplicon.Forward = static_cast<std::uint32_t>(f);
+    amplicon.Reverse = static_cast<std::uint32_t>(r);
+    amplicon.Strand = strand;
+    amplicon.Counted = !TooDegenerateBetweenPrimers(sequence);
+    const SeqCell* firstLetter = sequence.SequenceBegin() + 1;
+    amplicon.Begin = Distance(firstLetter, matcher_.Mark(Mark::ForwardPrimerBegin));
+    amplicon.Length = Distance(matcher_.Mark(Mark::ForwardPrimerBegin), matcher_.Mark(Mark::ReversePrimerEnd));
+    amplicon.ForwardMismatches = forwardMismatches;
+    amplicon.ReverseMismatches = matcher_.ReversePrimerDistance(r);
+    return amplicon;
+}
+
+void SequenceEvaluator::EvaluateEnzymes(const NucDNA& sequence, SequenceResult& result, bool& enzymeMatched)
 {
     const SeqCell* ampliconBegin = matcher_.Mark(Mark::ForwardPrimerBegin);
     const SeqCell* ampliconEnd = matcher_.Mark(Mark::ReversePrimerEnd);
-    const std::size_t pair = statistics_.PairIndex(f, r);
-    ++statistics_.PairMatches[pair];
-    lengths_.Add(statistics_.AmpliconHistos[pair], Distance(ampliconBegin, ampliconEnd));
-
     for (std::size_t e = 0; e < items_.Enzymes.size(); ++e) {
         if (matcher_.SearchEnzyme(e, items_.Enzymes[e].CutPosition)) enzymeMatched = true;
-        const std::int64_t forward = FragmentLength(sequence, ampliconBegin, matcher_.Mark(Mark::ForwardCut));
-        const std::int64_t reverse = FragmentLength(sequence, matcher_.Mark(Mark::ReverseCut), ampliconEnd);
-        const std::size_t q = statistics_.PairEnzymeIndex(f, r, e);
-        if (forward >= 0) lengths_.Add(statistics_.ForwardFragmentHistos[q], static_cast<unsigned>(forward));
-        if (reverse >= 0) lengths_.Add(statistics_.ReverseFragmentHistos[q], static_cast<unsigned>(reverse));
-        if (forward >= 0 || reverse >= 0) ++statistics_.PairEnzymeMatches[q];
+        FragmentResult fragments;
+        fragments.Forward = FragmentLength(sequence, ampliconBegin, matcher_.Mark(Mark::ForwardCut));
+        fragments.Reverse = FragmentLength(sequence, matcher_.Mark(Mark::ReverseCut), ampliconEnd);
+        result.Fragments.push_back(fragments);
     }
 }
 
@@ -85,43 +91,15 @@ bool SequenceEvaluator::TooDegenerateBetweenPrimers(const NucDNA& sequence) cons
 std::int64_t SequenceEvaluator::FragmentLength(const NucDNA& sequence, const SeqCell* first,
                                                const SeqCell* last) const
 {
-    if (first == nullptr || last == nullptr) return -1;
+    if (first == nullptr || last == nullptr) return FragmentResult::NoFragment;
     if (settings_.MaxFragmentDegeneration >= 0 &&
         sequence.ExcessDegeneration(first, last, settings_.MaxFragmentDegeneration))
-        return -1;
+        return FragmentResult::NoFragment;
     return last - first;
 }
 
-void SequenceEvaluator::Route(NucDNA& working, NucDNA& evaluated, bool pairFound, bool enzymeMatched)
+SequenceRoute SequenceEvaluator::RouteOf(bool pairFound, bool enzymeMatched) const
 {
-    if (enzymeMatched || (pairFound && !settings_.AcceptedRequiresEnzymeMatch)) {
-        WriteRoutedSequence(evaluated, outputs_.Accepted, outputs_.AcceptedFormat);
-    } else if (pairFound) {
-        WriteRoutedSequence(evaluated, outputs_.RejectedNoEnzymes, outputs_.RejectedFormat);
-    } else {
-        WriteRoutedSequence(working, outputs_.RejectedNoPrimers, outputs_.RejectedFormat);
-    }
-}
-
-DNA_Out_Format RoutedSequenceFormat(bool dropBlanks)
-{
-    DNA_Out_Format format;
-    format.LineWidth = 80;
-    format.LineSeparator = '\n';
-    format.DropBlanks = dropBlanks;
-    format.Uppercase = false;
-    format.NumericBlanks = false;
-    return format;
-}
-
-void WriteRoutedSequence(NucDNA& sequence, std::ostream* stream, const DNA_Out_Format& format)
-{
-    if (stream == nullptr) return;
-    sequence.SetOutFormat(format);
-    sequence.SetColumn(0);
-    sequence.SetOutputStream(stream);
-    sequence.WriteTitleLine(*stream, nullptr, '\t');
-    *stream << '\n';
-    sequence.Write();
-    *stream << '\n';
+    if (enzymeMatched || (pairFound && !settings_.AcceptedRequiresEnzymeMatch)) return SequenceRoute::Accepted;
+    return pairFound ? SequenceRoute::RejectedNoEnzymes : SequenceRoute::RejectedNoPrimers;
 }

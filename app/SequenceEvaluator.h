@@ -1,19 +1,15 @@
 #pragma once
-// Evaluates every primer pair and enzyme on one sequence, counts amplicon
-// and T-RF lengths into the run statistics, retries the reverse complement
-// once when no pair matched, and routes the sequence to the accepted or a
-// rejected output.
+// Evaluates every primer pair and enzyme on one sequence and retries the
+// reverse complement once when no pair matched. Evaluation only reads: what
+// it finds goes into a SequenceResult, which SequenceCommit alone turns into
+// counts and written sequences.
 
-#include "app/DeferredCounts.h"
-#include "app/GroupedAmpliconFiles.h"
-#include "app/RunStatistics.h"
-#include "nucleotide/DNA_Out_Format.h"
+#include "app/SequenceResult.h"
 #include "nucleotide/NucDNA.h"
 #include "nucleotide/SequenceMatcher.h"
 #include "patterns/PrimerEnzyme.h"
 
 #include <cstdint>
-#include <ostream>
 #include <vector>
 
 struct EvaluationSettings {
@@ -21,16 +17,6 @@ struct EvaluationSettings {
     std::int32_t MaxFragmentDegeneration = -1;        // negative: no limit
     bool RevertWhenNoMatch = true;
     bool AcceptedRequiresEnzymeMatch = true;
-};
-
-// Where routed sequences go; a null stream means the output is not wanted.
-struct SequenceOutputs {
-    std::ostream* Accepted = nullptr;
-    std::ostream* RejectedNoPrimers = nullptr;
-    std::ostream* RejectedNoEnzymes = nullptr;
-    DNA_Out_Format AcceptedFormat;
-    DNA_Out_Format RejectedFormat;
-    GroupedAmpliconFiles* Grouped = nullptr;  // null: no grouped amplicon files
 };
 
 struct RunItems {
@@ -41,36 +27,27 @@ struct RunItems {
 
 class SequenceEvaluator {
 public:
-    // Keeps references to everything; all must outlive the evaluator.
-    // `matcher` searches the same items, in the same order.
-    SequenceEvaluator(const RunItems& items, const EvaluationSettings& settings, SequenceOutputs& outputs,
-                      SequenceMatcher& matcher, RunStatistics& statistics);
+    // Keeps references to the items and the matcher; both must outlive the
+    // evaluator. `matcher` searches the same items, in the same order, and
+    // is this evaluator's own: one evaluator per thread.
+    SequenceEvaluator(const RunItems& items, const EvaluationSettings& settings, SequenceMatcher& matcher);
 
-    // `working` holds a record with at least one letter; `reverted` is the
-    // buffer for its reverse complement.
-    void EvaluateSequence(NucDNA& working, NucDNA& reverted);
+    // `record` holds at least one letter. `result` is overwritten; reusing
+    // one result for every record keeps its buffers' capacity.
+    void Evaluate(const NucDNA& record, SequenceResult& result);
 
 private:
-    // One pass over every primer pair and enzyme; true when a pair passed.
-    bool RunPass(NucDNA& sequence, bool& enzymeMatched);
-    void EvaluatePair(NucDNA& sequence, std::size_t f, std::size_t r, bool& enzymeMatched);
+    // One pass over every primer pair and enzyme; true when a pair was counted.
+    bool RunPass(const NucDNA& sequence, Orientation strand, SequenceResult& result, bool& enzymeMatched);
+    AmpliconResult FoundAmplicon(const NucDNA& sequence, Orientation strand, std::size_t f, std::size_t r,
+                                 std::uint32_t forwardMismatches);
+    void EvaluateEnzymes(const NucDNA& sequence, SequenceResult& result, bool& enzymeMatched);
     bool TooDegenerateBetweenPrimers(const NucDNA& sequence) const;
-    // A T-RF length from [first, last), or -1 when there is none.
+    // A T-RF length from [first, last), or FragmentResult::NoFragment.
     std::int64_t FragmentLength(const NucDNA& sequence, const SeqCell* first, const SeqCell* last) const;
-    void Route(NucDNA& working, NucDNA& evaluated, bool pairFound, bool enzymeMatched);
+    SequenceRoute RouteOf(bool pairFound, bool enzymeMatched) const;
 
     RunItems items_;
     EvaluationSettings settings_;
-    SequenceOutputs& outputs_;
     SequenceMatcher& matcher_;
-    RunStatistics& statistics_;
-    DeferredCounts lengths_;
 };
-
-// The format of the run's sequence outputs: 80 letters a line, case as
-// read, blank runs as "-" columns unless dropped.
-DNA_Out_Format RoutedSequenceFormat(bool dropBlanks);
-
-// Writes a routed record: its title in three tab-separated fields, a line
-// end, the letters wrapped by `format`, a line end. Nothing for a null stream.
-void WriteRoutedSequence(NucDNA& sequence, std::ostream* stream, const DNA_Out_Format& format);

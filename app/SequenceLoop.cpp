@@ -16,10 +16,11 @@ std::string ShownName(const std::string& fileName)
 
 }  // namespace
 
-SequenceLoop::SequenceLoop(SequenceEvaluator& evaluator, const SequenceReading& reading, std::ostream& transcript)
-    : evaluator_(evaluator), reading_(reading), transcript_(transcript)
+SequenceLoop::SequenceLoop(SequenceEvaluator& evaluator, SequenceCommit& commit, const SequenceReading& reading,
+                           std::ostream& transcript)
+    : evaluator_(evaluator), commit_(commit), reading_(reading), transcript_(transcript)
 {
-    working_.SetConversionTable(SequenceLetterTable(reading.MaxDegeneration, reading.UAsT));
+    reader_.SetConversionTable(SequenceLetterTable(reading.MaxDegeneration, reading.UAsT));
 }
 
 void SequenceLoop::ProcessFiles(const std::vector<std::string>& fileNames)
@@ -38,7 +39,7 @@ void SequenceLoop::ProcessFile(const std::string& fileName)
         return;
     }
     Say("OK.\n");
-    working_.SetInputStream(&source_.Stream());
+    reader_.SetInputStream(&source_.Stream());
     ReadRecords(ShownName(fileName));
     source_.Close();
 }
@@ -60,18 +61,19 @@ void SequenceLoop::ReadRecords(const std::string& shownName)
     bool dotsPrinted = false;
     while (input.good()) {
         ++readCount;
-        const bool valid = working_.Read();
+        const bool valid = reader_.Read(working_);
         // A record cut short by damage must be neither evaluated nor
         // reported as invalid: the run stops on it.
         if (input.eof()) StopIfDamaged(shownName, readCount);
         if (!valid) {
             Say("\n\n*****   DNA pattern ", readCount, " in file ", shownName, " is not valid.\n", "*****   ",
-                RejectionText(working_.Rejection(), reading_), "\n\n");
+                RejectionText(reader_.Rejection(), reading_), "\n\n");
             continue;
         }
         if (working_.LetterCount() == 0) continue;
         CountEvaluated(countdown, dotsPrinted);
-        evaluator_.EvaluateSequence(working_, reverted_);
+        evaluator_.Evaluate(working_, result_);
+        commit_.Commit(working_, result_);
     }
     if (dotsPrinted) std::cout << '\n';
     Say("Processed DNA sequences in file:      ", readCount, "\n", "Total so far processed DNA sequences: ",

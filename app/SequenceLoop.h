@@ -4,7 +4,10 @@
 
 #include "app/InputOutcome.h"
 #include "app/RejectionText.h"
+#include "app/SequenceCommit.h"
 #include "app/SequenceEvaluator.h"
+#include "app/SequenceResult.h"
+#include "nucleotide/FastaReader.h"
 #include "nucleotide/NucDNA.h"
 #include "nucleotide/SequenceSource.h"
 
@@ -15,7 +18,9 @@
 
 class SequenceLoop {
 public:
-    SequenceLoop(SequenceEvaluator& evaluator, const SequenceReading& reading, std::ostream& transcript);
+    // Each record is evaluated, then committed before the next is read.
+    SequenceLoop(SequenceEvaluator& evaluator, SequenceCommit& commit, const SequenceReading& reading,
+                 std::ostream& transcript);
 
     // Reads every record of every file, in list order; a file that does not
     // open is reported and skipped. A file that cannot be read to its end
@@ -40,11 +45,13 @@ private:
     }
 
     SequenceEvaluator& evaluator_;
+    SequenceCommit& commit_;
     SequenceReading reading_;
     std::ostream& transcript_;
     SequenceSource source_;
+    FastaReader reader_;
     NucDNA working_;
-    NucDNA reverted_;
+    SequenceResult result_;
     unsigned runningTotal_ = 0;
     std::size_t fileCount_ = 0;
     std::vector<std::string> unreadFiles_;

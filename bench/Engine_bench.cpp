@@ -7,7 +7,9 @@
 #include "SharedData.h"
 #include "app/RunStatistics.h"
 #include "app/MatchingEngine.h"
+#include "app/SequenceCommit.h"
 #include "app/SequenceEvaluator.h"
+#include "nucleotide/FastaReader.h"
 #include "nucleotide/NucDNA.h"
 #include "patterns/PrimerEnzyme.h"
 
@@ -50,10 +52,11 @@ std::vector<NucDNA> ReadGenes(const std::string& file)
 {
     std::ifstream input(Shared16S(file));
     NucDNA dna;
-    dna.SetInputStream(&input);
+    FastaReader reader;
+    reader.SetInputStream(&input);
     std::vector<NucDNA> genes;
     while (input.good() && genes.size() < Genes)
-        if (dna.Read() && dna.LetterCount() > 0) genes.push_back(dna);
+        if (reader.Read(dna) && dna.LetterCount() > 0) genes.push_back(dna);
     return genes;
 }
 
@@ -86,11 +89,15 @@ void BM_Evaluate(benchmark::State& state, int workload, bool indexedEngine)
         w.parameters, items, indexedEngine ? SequenceMatcher::Engine::Indexed : SequenceMatcher::Engine::Reference);
     RunStatistics statistics(forward.size(), reverse.size(), enzymes.size());
     SequenceOutputs outputs;
-    SequenceEvaluator evaluator(items, EvaluationSettings(), outputs, matcher, statistics);
-    NucDNA reverted;
+    SequenceEvaluator evaluator(items, EvaluationSettings(), matcher);
+    SequenceCommit commit(outputs, statistics);
+    SequenceResult result;
     std::int64_t sequences = 0;
     for (auto _ : state) {
-        for (NucDNA& gene : genes) evaluator.EvaluateSequence(gene, reverted);
+        for (const NucDNA& gene : genes) {
+            evaluator.Evaluate(gene, result);
+            commit.Commit(gene, result);
+        }
         sequences += static_cast<std::int64_t>(genes.size());
     }
     state.counters["sequences/s"] = benchmark::Counter(static_cast<double>(sequences), benchmark::Counter::kIsRate);

@@ -5,6 +5,7 @@
 // each figure is that search's own.
 
 #include "SharedData.h"
+#include "nucleotide/FastaReader.h"
 #include "nucleotide/NucDNA.h"
 #include "nucleotide/NucDNA_Alg.h"
 #include "patterns/PrimerEnzyme.h"
@@ -41,11 +42,12 @@ std::vector<Cells> ReadSequences()
 {
     std::ifstream input(PlainCollection());
     NucDNA dna;
-    dna.SetConversionTable(FASTA2SNucTableArray[4]);
-    dna.SetInputStream(&input);
+    FastaReader reader;
+    reader.SetConversionTable(FASTA2SNucTableArray[4]);
+    reader.SetInputStream(&input);
     std::vector<Cells> sequences;
     while (input.good()) {
-        if (dna.Read() && dna.LetterCount() > 0) sequences.emplace_back(dna.SequenceBegin(), dna.SequenceEnd());
+        if (reader.Read(dna) && dna.LetterCount() > 0) sequences.emplace_back(dna.SequenceBegin(), dna.SequenceEnd());
     }
     return sequences;
 }

@@ -5,6 +5,7 @@
 // through the whole input path (page cache, decoding thread), plain and gzip.
 
 #include "SharedData.h"
+#include "nucleotide/FastaReader.h"
 #include "nucleotide/NucDNA.h"
 #include "nucleotide/SequenceSource.h"
 
@@ -53,7 +54,8 @@ void ReadAllRecords(benchmark::State& state, const std::string& path, Reading re
         return;
     }
     NucDNA dna;
-    dna.SetConversionTable(SequenceLetterTable(4, reading.uAsT));
+    FastaReader reader;
+    reader.SetConversionTable(SequenceLetterTable(4, reading.uAsT));
     std::int64_t records = 0;
     std::int64_t letters = 0;
     for (auto _ : state) {
@@ -61,9 +63,9 @@ void ReadAllRecords(benchmark::State& state, const std::string& path, Reading re
         state.PauseTiming();
         std::istringstream input(text);
         state.ResumeTiming();
-        dna.SetInputStream(&input);
+        reader.SetInputStream(&input);
         while (!input.eof()) {
-            dna.Read();
+            reader.Read(dna);
             if (dna.LetterCount() == 0) continue;
             ++records;
             letters += static_cast<std::int64_t>(dna.LetterCount());
@@ -101,7 +103,8 @@ void BM_ReadRna16S(benchmark::State& state)
 void ReadThroughSource(benchmark::State& state, const std::string& path, std::int64_t textBytes)
 {
     NucDNA dna;
-    dna.SetConversionTable(SequenceLetterTable(4, true));
+    FastaReader reader;
+    reader.SetConversionTable(SequenceLetterTable(4, true));
     std::int64_t records = 0;
     for (auto _ : state) {
         SequenceSource source;
@@ -109,9 +112,9 @@ void ReadThroughSource(benchmark::State& state, const std::string& path, std::in
             state.SkipWithError(("cannot open " + path).c_str());
             return;
         }
-        dna.SetInputStream(&source.Stream());
+        reader.SetInputStream(&source.Stream());
         while (source.Stream().good()) {
-            dna.Read();
+            reader.Read(dna);
             records += dna.LetterCount() != 0;
         }
     }

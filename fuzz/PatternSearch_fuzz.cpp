@@ -9,6 +9,7 @@
 
 #include "FuzzSupport.h"
 
+#include "nucleotide/FastaReader.h"
 #include "nucleotide/NucDNA.h"
 #include "nucleotide/NucDNA_Search.h"
 #include "patterns/Enzyme.h"
@@ -197,9 +198,10 @@ void CheckEditReverse(const Cells& pattern, const SeqCell* first, const SeqCell*
 bool ReadSequence(const std::string& lines, int degeneracy, NucDNA& dna)
 {
     std::istringstream in(">fuzz\n" + lines);
-    dna.SetConversionTable(FASTA2SNucTableArray[degeneracy]);
-    dna.SetInputStream(&in);
-    return dna.Read() && dna.LetterCount() != 0;
+    FastaReader reader;
+    reader.SetConversionTable(FASTA2SNucTableArray[degeneracy]);
+    reader.SetInputStream(&in);
+    return reader.Read(dna) && dna.LetterCount() != 0;
 }
 
 }  // namespace
@@ -211,7 +213,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string patternText = input.TextUntil('\n');
     Cells pattern;
     if (!Compile(patternText, settings, pattern) || pattern.empty()) return 0;
-    // Reused as in the run: a fresh record reserves large buffers.
+    // Reused as in the run: the record keeps its buffers' capacity.
     static NucDNA dna;
     if (!ReadSequence(input.Rest(), settings.sequenceDegeneracy, dna)) return 0;
 

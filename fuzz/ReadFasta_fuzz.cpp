@@ -6,7 +6,9 @@
 
 #include "FuzzSupport.h"
 
+#include "nucleotide/FastaReader.h"
 #include "nucleotide/NucDNA.h"
+#include "nucleotide/SequenceWriter.h"
 
 #include <cstdint>
 #include <sstream>
@@ -62,13 +64,14 @@ void CheckWrittenReadsBack(NucDNA& dna, const SNuc* table, std::uint8_t settings
     format.DropBlanks = false;
     format.NumericBlanks = true;
     std::ostringstream written;
-    dna.WriteSegment(written, format, dna.SequenceBegin(), dna.SequenceEnd());
+    WriteEntry(written, format, dna, dna.SequenceBegin(), dna.SequenceEnd());
 
     std::istringstream in(written.str());
     NucDNA& again = Scratch(2);
-    again.SetConversionTable(table);
-    again.SetInputStream(&in);
-    FUZZ_CHECK(again.Read());
+    FastaReader reader;
+    reader.SetConversionTable(table);
+    reader.SetInputStream(&in);
+    FUZZ_CHECK(reader.Read(again));
     FUZZ_CHECK(Cells(again) == Cells(dna));
 }
 
@@ -88,8 +91,8 @@ void WriteOtherForms(NucDNA& dna, std::uint8_t settings)
     format.DropBlanks = (settings & 1) != 0 || BlankColumns(dna) > 100000;
     format.Uppercase = (settings & 2) != 0;
     std::ostringstream sink;
-    dna.WriteSegment(sink, format, dna.SequenceBegin() + 1, dna.SequenceEnd());
-    dna.WriteTitleLine(sink, "[insert]", '\t');
+    WriteEntry(sink, format, dna, dna.SequenceBegin() + 1, dna.SequenceEnd());
+    WriteTitleFields(sink, dna.Title(), "[insert]", '\t');
 }
 
 }  // namespace
@@ -102,13 +105,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = input.Rest();
     std::istringstream in(text);
     static NucDNA dna;
-    dna.SetConversionTable(table);
-    dna.SetInputStream(&in);
+    static FastaReader reader;
+    reader.SetConversionTable(table);
+    reader.SetInputStream(&in);
     std::size_t reads = 0;
     while (in.good()) {
         // Every read consumes input: a reader that stops consuming would hang the run.
         FUZZ_CHECK(++reads <= text.size() + 1);
-        if (!dna.Read()) {
+        if (!reader.Read(dna)) {
             FUZZ_CHECK(dna.LetterCount() == 0);
             continue;
         }

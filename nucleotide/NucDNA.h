@@ -1,8 +1,10 @@
 #pragma once
-// One DNA record of a FASTA or aligned-FASTA file: its title line and its
-// letters as packed sequence cells (see Nucleotide64.h). One object is
-// reused for every record of a run, so reading allocates only when a record
-// (or a line) is longer than every earlier one.
+// One DNA record of a FASTA or aligned-FASTA file, a plain value: its title
+// line and its letters as packed sequence cells with their blank counts
+// (see Nucleotide64.h). FastaReader fills it, SequenceWriter writes it with
+// the format given there. Its buffers grow with the records read into it:
+// one object reused for every record of a run allocates only when a record
+// is longer than every earlier one.
 //
 // Coordinates: positions are pointers to cells; ranges are half-open
 // [first, last). SequenceBegin() is the start cell (no letter, its blank
@@ -10,14 +12,10 @@
 // The bounds are always derived from the object's own cells, so a copy's
 // bounds point into the copy. Before the first Read both are null.
 
-#include "nucleotide/DNA_Out_Format.h"
 #include "nucleotide/Nucleotide64.h"
-#include "nucleotide/RecordRejection.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <istream>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,90 +25,23 @@ class NucDNA_OutOfRange : public NucDNA_Exception {};
 
 class NucDNA {
 public:
-    NucDNA();
-
-    // Reads the next record. True when a record was read or the input is
-    // exhausted (then the record holds only the start cell and the stream
-    // reports end of input); false when the record is invalid or cannot be
-    // read: the title is kept for the caller's message, Rejection() says
-    // why, the record is left empty and the stream stands at the next title
-    // line (or is bad).
-    bool Read();
-    // The cause of the last refused record.
-    const RecordRejection& Rejection() const { return rejection_; }
-    // Skips input up to the next title line (its ">" is not consumed).
-    void SeekNextDNA();
     // Makes this object the reverse complement of source (title prefixed
-    // with ">[!REV!]", blank runs mirrored). Input stream, conversion table
-    // and output format stay as they are.
+    // with ">[!REV!]", blank runs mirrored).
     void Revert(const NucDNA& source);
     // True when [first, last) holds more than maxCount degenerate letters.
     // Throws NucDNA_OutOfRange unless SequenceBegin() < first <= last <= SequenceEnd().
     bool ExcessDegeneration(const SeqCell* first, const SeqCell* last, std::int32_t maxCount) const;
-
-    // Writing: set the output stream (and format) first. Letters continue
-    // the current output line; a line separator is written before a
-    // character that would pass the line width, never after the last one.
-    // Throws NucDNA_OutOfRange unless SequenceBegin() <= first <= last <= SequenceEnd().
-    void WriteSegment(const SeqCell* first, const SeqCell* last);
-    void Write();
-    // A complete entry to `stream` (title, "\n", letters, "\n") with the
-    // line width and flags of `format` (the separator stays the object's
-    // own); the object's width and flags are restored afterwards, the
-    // output stream and column keep their new values.
-    void WriteSegment(std::ostream& stream, const DNA_Out_Format& format, const SeqCell* first,
-                      const SeqCell* last);
-    // Title split at its first and last space: identifier, separator,
-    // [insert,] middle, separator, last word. No line end.
-    void WriteTitleLine(std::ostream& stream, const char* insert, char separator) const;
-    // One run of `count` blank columns ("-" characters, or the decimal count
-    // with numeric blanks).
-    void WriteBlanksToOut(std::uint32_t count);
-    void WriteNumericBlanks(std::uint32_t count);
 
     const SeqCell* SequenceBegin() const { return cells_.empty() ? nullptr : cells_.data(); }
     const SeqCell* SequenceEnd() const { return cells_.empty() ? nullptr : cells_.data() + cells_.size(); }
     std::size_t LetterCount() const { return cells_.empty() ? 0 : cells_.size() - 1; }
     const std::string& Title() const { return title_; }
 
-    // Line numbers count from the start of `input`.
-    void SetInputStream(std::istream* input)
-    {
-        input_ = input;
-        linesConsumed_ = 0;
-    }
-    // One of the Fasta2SNuc tables (see FASTA2SNucTableArray).
-    void SetConversionTable(const SNuc* table) { conversionTable_ = table; }
-    void SetOutputStream(std::ostream* output) { output_ = output; }
-    // Also selects the letter tables by the format's uppercase flag.
-    void SetOutFormat(const DNA_Out_Format& format);
-    const DNA_Out_Format& OutFormat() const { return outFormat_; }
-    void SetColumn(std::uint32_t column) { column_ = column; }
-    std::uint32_t Column() const { return column_; }
-
 private:
-    bool ReadSequenceLines();
-    bool RejectRecord(RecordRejection::Cause cause, std::uint64_t line, unsigned char character = 0);
-    bool ScanLine(const std::string& line, std::uint32_t& runCount);
-    bool GetLine(std::string& line);
-    bool RefuseLine(RecordRejection::Cause cause, unsigned char character = 0);
-    void AttachRun(std::uint32_t runCount);
-    void CheckWriteRange(const SeqCell* first, const SeqCell* last) const;
+    friend class FastaReader;
 
     // Exactly the cells of the current record (start cell first), or empty
     // before any record: the sequence bounds are derived from it.
     std::vector<SeqCell> cells_;
     std::string title_;
-    std::istream* input_ = nullptr;
-    // Line ends consumed from input_: the next line read is number + 1.
-    std::uint64_t linesConsumed_ = 0;
-    RecordRejection rejection_;
-    const SNuc* conversionTable_ = Fasta2SNuc.data();
-    DNA_Out_Format outFormat_;
-    std::uint32_t column_ = 0;
-    std::ostream* output_ = nullptr;
-    const char* letterTable_ = Nuc2FASTA;
-    const char* complementLetterTable_ = Nuc2CompFASTA;
-    // Scratch for one input line, kept to reuse its capacity.
-    std::string lineBuffer_;
 };

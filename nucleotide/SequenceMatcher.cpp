@@ -1,5 +1,7 @@
 #include "nucleotide/SequenceMatcher.h"
 
+#include "nucleotide/SiteDistance.h"
+
 #include <utility>
 
 namespace {
@@ -66,4 +68,16 @@ bool SequenceMatcher::SearchEnzyme(std::size_t enzyme, std::int32_t cutPosition)
     SetSite(Mark::ForwardEnzymeBegin, Mark::ForwardEnzymeEnd, sites.Forward);
     SetSite(Mark::ReverseEnzymeBegin, Mark::ReverseEnzymeEnd, sites.Reverse);
     return reference_.CutAtEnzymeSites(cutPosition);
+}
+
+std::uint32_t SequenceMatcher::ForwardPrimerDistance(std::size_t forward)
+{
+    return SiteDistance(Parameters(), *forward_[forward], Mark(Mark::ForwardPrimerBegin),
+                        Mark(Mark::ForwardPrimerEnd), distanceRow_);
+}
+
+std::uint32_t SequenceMatcher::ReversePrimerDistance(std::size_t reverse)
+{
+    return SiteDistance(Parameters(), *reverse_[reverse], Mark(Mark::ReversePrimerBegin),
+                        Mark(Mark::ReversePrimerEnd), distanceRow_);
 }

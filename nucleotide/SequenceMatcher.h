@@ -49,6 +49,11 @@ public:
     bool SearchReversePrimer(std::size_t reverse);
     bool SearchEnzyme(std::size_t enzyme, std::int32_t cutPosition);
 
+    // The current site's distance to its primer (see SiteDistance.h); 0
+    // when the site is not set.
+    std::uint32_t ForwardPrimerDistance(std::size_t forward);
+    std::uint32_t ReversePrimerDistance(std::size_t reverse);
+
     const SeqCell* Mark(std::size_t index) const { return reference_.Mark(index); }
     const Marks& AllMarks() const { return reference_.Marks(); }
     // The settings as normalised for the search.
@@ -65,4 +70,5 @@ private:
     std::vector<const NucPattern*> reverse_;
     std::vector<const NucPattern*> enzymes_;
     bool indexedNow_ = false;
+    std::vector<std::uint32_t> distanceRow_;  // SiteDistance's work row, kept for its capacity
 };

@@ -103,15 +103,18 @@ void EvaluationBench::Evaluate(const std::string& fasta)
     outputs_.AcceptedFormat = RoutedSequenceFormat(DropBlanksFromAccepted);
     outputs_.RejectedFormat = RoutedSequenceFormat(DropBlanksFromRejected);
     outputs_.Grouped = Grouped;
-    SequenceEvaluator evaluator(RunItems{Forward, Reverse, Enzymes}, Settings, outputs_, *matcher_, *statistics_);
+    SequenceEvaluator evaluator(RunItems{Forward, Reverse, Enzymes}, Settings, *matcher_);
+    SequenceCommit commit(outputs_, *statistics_);
 
     std::istringstream input(fasta);
-    working_.SetInputStream(&input);
+    FastaReader reader;
+    reader.SetInputStream(&input);
     while (input.good()) {
-        ASSERT_TRUE(working_.Read()) << fasta;
-        if (working_.LetterCount() != 0) evaluator.EvaluateSequence(working_, reverted_);
+        ASSERT_TRUE(reader.Read(working_)) << fasta;
+        if (working_.LetterCount() == 0) continue;
+        evaluator.Evaluate(working_, result_);
+        commit.Commit(working_, result_);
     }
-    working_.SetInputStream(nullptr);
 }
 
 std::ptrdiff_t EvaluationBench::LetterOf(std::size_t mark) const
@@ -120,5 +123,5 @@ std::ptrdiff_t EvaluationBench::LetterOf(std::size_t mark) const
     if (position == nullptr) return 0;
     const std::less_equal<const SeqCell*> notAfter;
     const bool inWorking = notAfter(working_.SequenceBegin(), position) && notAfter(position, working_.SequenceEnd());
-    return position - (inWorking ? working_.SequenceBegin() : reverted_.SequenceBegin());
+    return position - (inWorking ? working_.SequenceBegin() : result_.Reverted.SequenceBegin());
 }

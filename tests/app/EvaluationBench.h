@@ -4,7 +4,10 @@
 
 #include "app/GroupedAmpliconFiles.h"
 #include "app/RunStatistics.h"
+#include "app/SequenceCommit.h"
 #include "app/SequenceEvaluator.h"
+#include "app/SequenceResult.h"
+#include "nucleotide/FastaReader.h"
 #include "nucleotide/NucDNA.h"
 #include "nucleotide/SequenceMatcher.h"
 #include "patterns/PrimerEnzyme.h"
@@ -81,11 +84,13 @@ public:
     // The letter number (from 1) of a mark of the sequence evaluated last,
     // in the orientation searched; 0 for an unset mark.
     std::ptrdiff_t LetterOf(std::size_t mark) const;
+    // The result of the sequence evaluated last.
+    const SequenceResult& LastResult() const { return result_; }
 
 private:
     std::unique_ptr<RunStatistics> statistics_;
     std::optional<SequenceMatcher> matcher_;
     SequenceOutputs outputs_;
     NucDNA working_;
-    NucDNA reverted_;
+    SequenceResult result_;
 };

@@ -60,9 +60,9 @@ struct LoopRun {
         outputs.RejectedNoPrimers = &rejected;
         outputs.AcceptedFormat = RoutedSequenceFormat(true);
         outputs.RejectedFormat = RoutedSequenceFormat(true);
-        SequenceEvaluator evaluator(RunItems{forward, reverse, enzymes}, EvaluationSettings(), outputs, matcher,
-                                    statistics);
-        SequenceLoop loop(evaluator, SequenceReading(), transcript);
+        SequenceEvaluator evaluator(RunItems{forward, reverse, enzymes}, EvaluationSettings(), matcher);
+        SequenceCommit commit(outputs, statistics);
+        SequenceLoop loop(evaluator, commit, SequenceReading(), transcript);
         const ConsoleCollector console;
         loop.ProcessFiles(files);
         consoleText = console.Text();

@@ -5,6 +5,7 @@
 
 #include "EngineComparison.h"
 #include "MatchingTestSupport.h"
+#include "nucleotide/FastaReader.h"
 #include "nucleotide/NucDNA.h"
 #include "patterns/PrimerEnzyme.h"
 #include "support/TestSupport.h"
@@ -84,10 +85,11 @@ std::vector<std::vector<SeqCell>> Records(const std::string& path, std::size_t c
 {
     std::ifstream in(path);
     NucDNA dna;
-    dna.SetInputStream(&in);
+    FastaReader reader;
+    reader.SetInputStream(&in);
     std::vector<std::vector<SeqCell>> records;
     while (in.good() && records.size() < count) {
-        if (!dna.Read() || dna.LetterCount() == 0) continue;
+        if (!reader.Read(dna) || dna.LetterCount() == 0) continue;
         records.emplace_back(dna.SequenceBegin(), dna.SequenceEnd());
         if (records.size() % 3 == 0)
             for (std::size_t i = 1; i < records.back().size() && i < 200; ++i) records.back()[i] |= SNucLowercaseFlag;

@@ -7,6 +7,7 @@
 
 #include "MatchingTestSupport.h"
 
+#include "nucleotide/FastaReader.h"
 #include "nucleotide/NucDNA.h"
 #include "nucleotide/NucDNA_Alg.h"
 #include "support/TestSupport.h"
@@ -47,9 +48,10 @@ TEST_P(RealGene, AmpliconAndTerminalFragments)
     const GeneCase& c = GetParam();
     std::ifstream input(TestData(std::string("matching/") + c.file));
     NucDNA dna;
-    dna.SetInputStream(&input);
-    dna.SetConversionTable(FASTA2SNucTableArray[4]);
-    ASSERT_TRUE(dna.Read());
+    FastaReader reader;
+    reader.SetInputStream(&input);
+    reader.SetConversionTable(FASTA2SNucTableArray[4]);
+    ASSERT_TRUE(reader.Read(dna));
     ASSERT_EQ(dna.LetterCount(), 1530u);
 
     PrimerEnzymeParameters parameters;

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the sequence record tests.
 
+#include "nucleotide/FastaReader.h"
 #include "nucleotide/NucDNA.h"
 
 #include <sstream>
@@ -26,10 +27,10 @@ inline std::string DescribeCells(const NucDNA& dna)
 inline NucDNA ReadFirstRecord(const std::string& text, int maxDegeneracy = 4)
 {
     std::istringstream input(text);
+    FastaReader reader;
+    reader.SetInputStream(&input);
+    reader.SetConversionTable(FASTA2SNucTableArray[DegeneracyIndex(maxDegeneracy)]);
     NucDNA dna;
-    dna.SetInputStream(&input);
-    dna.SetConversionTable(FASTA2SNucTableArray[DegeneracyIndex(maxDegeneracy)]);
-    dna.Read();
-    dna.SetInputStream(nullptr);
+    reader.Read(dna);
     return dna;
 }

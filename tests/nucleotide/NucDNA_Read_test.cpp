@@ -1,3 +1,4 @@
+#include "nucleotide/FastaReader.h"
 #include "nucleotide/NucDNA.h"
 #include "nucleotide/NucDNATestHelpers.h"
 #include "support/TestSupport.h"
@@ -37,17 +38,18 @@ TEST_P(ReaderCases, ReadsRecordByRecord)
     const ReadCase& c = GetParam();
     std::istringstream input(c.input);
     NucDNA dna;
-    dna.SetInputStream(&input);
-    dna.SetConversionTable(FASTA2SNucTableArray[DegeneracyIndex(c.maxDegeneracy)]);
+    FastaReader reader;
+    reader.SetInputStream(&input);
+    reader.SetConversionTable(FASTA2SNucTableArray[DegeneracyIndex(c.maxDegeneracy)]);
     for (std::size_t i = 0; i < c.records.size(); ++i) {
         SCOPED_TRACE("record " + std::to_string(i));
         const RecordResult& expected = c.records[i];
-        EXPECT_EQ(dna.Read(), expected.ok);
+        EXPECT_EQ(reader.Read(dna), expected.ok);
         EXPECT_EQ(dna.Title(), expected.title);
         EXPECT_EQ(DescribeCells(dna), expected.cells);
     }
     EXPECT_TRUE(input.eof());
-    EXPECT_TRUE(dna.Read());
+    EXPECT_TRUE(reader.Read(dna));
     EXPECT_EQ(dna.LetterCount(), 0u);
 }
 
@@ -94,13 +96,14 @@ TEST(NucDNARead, VeryLongLineIsReadWhole)
     const std::string input = ">genome\n" + letters + "--\n>next\nGG\n";
     std::istringstream stream(input);
     NucDNA dna;
-    dna.SetInputStream(&stream);
-    ASSERT_TRUE(dna.Read());
+    FastaReader reader;
+    reader.SetInputStream(&stream);
+    ASSERT_TRUE(reader.Read(dna));
     ASSERT_EQ(dna.LetterCount(), 1000000u);
     EXPECT_EQ(CellNuc(dna.SequenceBegin()[1]), Fasta2SNuc['A']);
     EXPECT_EQ(CellNuc(dna.SequenceBegin()[999999]), Fasta2SNuc['G']);
     EXPECT_EQ(CellBlanks(dna.SequenceEnd()[-1]), 2u);
-    ASSERT_TRUE(dna.Read());
+    ASSERT_TRUE(reader.Read(dna));
     EXPECT_EQ(dna.Title(), ">next");
     EXPECT_EQ(dna.LetterCount(), 2u);
 }
@@ -110,9 +113,10 @@ TEST(NucDNARead, InvalidLongLineResumesAtNextTitle)
     const std::string input = ">bad\n" + std::string(300000, 'A') + " " + std::string(300000, 'C') + "\n>good\nA\n";
     std::istringstream stream(input);
     NucDNA dna;
-    dna.SetInputStream(&stream);
-    EXPECT_FALSE(dna.Read());
-    EXPECT_TRUE(dna.Read());
+    FastaReader reader;
+    reader.SetInputStream(&stream);
+    EXPECT_FALSE(reader.Read(dna));
+    EXPECT_TRUE(reader.Read(dna));
     EXPECT_EQ(dna.Title(), ">good");
 }
 
@@ -121,8 +125,9 @@ TEST(NucDNARead, FailedStreamCountsAsExhausted)
     std::istringstream stream(">a\nAC\n");
     stream.setstate(std::ios::failbit);
     NucDNA dna;
-    dna.SetInputStream(&stream);
-    EXPECT_TRUE(dna.Read());
+    FastaReader reader;
+    reader.SetInputStream(&stream);
+    EXPECT_TRUE(reader.Read(dna));
     EXPECT_EQ(dna.LetterCount(), 0u);
     EXPECT_TRUE(stream.eof());
 }
@@ -149,8 +154,9 @@ TEST(NucDNARead, ReadErrorRejectsTheRecordInsteadOfEndingIt)
         FailingBuffer buffer(text);
         std::istream stream(&buffer);
         NucDNA dna;
-        dna.SetInputStream(&stream);
-        EXPECT_FALSE(dna.Read());
+        FastaReader reader;
+        reader.SetInputStream(&stream);
+        EXPECT_FALSE(reader.Read(dna));
         EXPECT_TRUE(stream.bad());
         EXPECT_EQ(dna.LetterCount(), 0u);
     }
@@ -160,10 +166,11 @@ TEST(NucDNARead, SeekNextDnaStopsAtTheNextTitle)
 {
     std::istringstream stream("  skip me\n AC\n>next\nA\n");
     NucDNA dna;
-    dna.SetInputStream(&stream);
-    dna.SeekNextDNA();
+    FastaReader reader;
+    reader.SetInputStream(&stream);
+    reader.SeekNextDNA();
     EXPECT_EQ(stream.peek(), '>');
-    dna.SeekNextDNA();
+    reader.SeekNextDNA();
     EXPECT_EQ(stream.peek(), '>');
 }
 
@@ -174,11 +181,12 @@ TEST(NucDNARead, ReadsAFileUntilEndOfInput)
     std::ifstream file(TestData("nucleotide/mixed.fasta"), std::ios::binary);
     ASSERT_TRUE(file.is_open());
     NucDNA dna;
-    dna.SetInputStream(&file);
-    dna.SetConversionTable(FASTA2SNucTableArray[3]);
+    FastaReader reader;
+    reader.SetInputStream(&file);
+    reader.SetConversionTable(FASTA2SNucTableArray[3]);
     std::vector<std::string> seen;
     while (!file.eof()) {
-        const bool ok = dna.Read();
+        const bool ok = reader.Read(dna);
         if (ok && dna.LetterCount() == 0 && file.eof()) break;
         seen.push_back(std::string(ok ? "ok " : "invalid ") + dna.Title() + " " + DescribeCells(dna));
     }
@@ -195,10 +203,11 @@ TEST(NucDNAReadBuffers, RecordsReuseTheCellStorage)
 {
     std::istringstream stream(">a\nACGTACGT\n>b\nAC\n");
     NucDNA dna;
-    dna.SetInputStream(&stream);
-    ASSERT_TRUE(dna.Read());
+    FastaReader reader;
+    reader.SetInputStream(&stream);
+    ASSERT_TRUE(reader.Read(dna));
     const SeqCell* storage = dna.SequenceBegin();
-    ASSERT_TRUE(dna.Read());
+    ASSERT_TRUE(reader.Read(dna));
     EXPECT_EQ(dna.SequenceBegin(), storage);
     EXPECT_EQ(dna.LetterCount(), 2u);
 }
@@ -214,17 +223,18 @@ TEST(NucDNARead, UReadAsTOnlyWithTheRnaTable)
     const std::string rna = ">r\nACGUacgu-UN\n";
     std::istringstream input(rna);
     NucDNA dna;
-    dna.SetInputStream(&input);
-    dna.SetConversionTable(SequenceLetterTable(4, true));
-    ASSERT_TRUE(dna.Read());
+    FastaReader reader;
+    reader.SetInputStream(&input);
+    reader.SetConversionTable(SequenceLetterTable(4, true));
+    ASSERT_TRUE(reader.Read(dna));
     EXPECT_EQ(DescribeCells(dna), "0 A C G T a c g t1 T N");
 
     std::istringstream again(rna);
-    dna.SetInputStream(&again);
-    dna.SetConversionTable(SequenceLetterTable(4, false));
-    EXPECT_FALSE(dna.Read());
-    EXPECT_EQ(dna.Rejection().cause, RecordRejection::Cause::RefusedCharacter);
-    EXPECT_EQ(dna.Rejection().character, 'U');
+    reader.SetInputStream(&again);
+    reader.SetConversionTable(SequenceLetterTable(4, false));
+    EXPECT_FALSE(reader.Read(dna));
+    EXPECT_EQ(reader.Rejection().cause, RecordRejection::Cause::RefusedCharacter);
+    EXPECT_EQ(reader.Rejection().character, 'U');
 }
 
 struct RejectionCase {
@@ -247,14 +257,15 @@ TEST_P(Rejections, NameTheLineAndTheCause)
     const RejectionCase& c = GetParam();
     std::istringstream input(c.input);
     NucDNA dna;
-    dna.SetInputStream(&input);
-    dna.SetConversionTable(SequenceLetterTable(2, false));
+    FastaReader reader;
+    reader.SetInputStream(&input);
+    reader.SetConversionTable(SequenceLetterTable(2, false));
     bool refused = false;
-    while (!refused && input.good()) refused = !dna.Read();
+    while (!refused && input.good()) refused = !reader.Read(dna);
     ASSERT_TRUE(refused);
-    EXPECT_EQ(dna.Rejection().cause, c.cause);
-    EXPECT_EQ(dna.Rejection().line, c.line);
-    EXPECT_EQ(dna.Rejection().character, c.character);
+    EXPECT_EQ(reader.Rejection().cause, c.cause);
+    EXPECT_EQ(reader.Rejection().line, c.line);
+    EXPECT_EQ(reader.Rejection().character, c.character);
 }
 
 using Cause = RecordRejection::Cause;
@@ -277,14 +288,15 @@ TEST(NucDNARead, LineNumbersGoOnAfterARefusedRecord)
 {
     std::istringstream input(">a\nA*\nAC\n>b\nAC\n\n>c\nGG!\n");
     NucDNA dna;
-    dna.SetInputStream(&input);
-    dna.SetConversionTable(SequenceLetterTable(4, true));
-    EXPECT_FALSE(dna.Read());
-    EXPECT_EQ(dna.Rejection().line, 2u);
-    EXPECT_TRUE(dna.Read());
-    EXPECT_FALSE(dna.Read());
-    EXPECT_EQ(dna.Rejection().line, 8u);
-    EXPECT_EQ(dna.Rejection().character, '!');
+    FastaReader reader;
+    reader.SetInputStream(&input);
+    reader.SetConversionTable(SequenceLetterTable(4, true));
+    EXPECT_FALSE(reader.Read(dna));
+    EXPECT_EQ(reader.Rejection().line, 2u);
+    EXPECT_TRUE(reader.Read(dna));
+    EXPECT_FALSE(reader.Read(dna));
+    EXPECT_EQ(reader.Rejection().line, 8u);
+    EXPECT_EQ(reader.Rejection().character, '!');
 }
 
 }  // namespace

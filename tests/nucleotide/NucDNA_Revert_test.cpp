@@ -1,5 +1,7 @@
+#include "nucleotide/FastaReader.h"
 #include "nucleotide/NucDNA.h"
 #include "nucleotide/NucDNATestHelpers.h"
+#include "nucleotide/SequenceWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -8,14 +10,13 @@
 
 namespace {
 
-std::string WrittenWithBlanks(NucDNA& dna)
+std::string WrittenWithBlanks(const NucDNA& dna)
 {
     std::ostringstream out;
     DNA_Out_Format format;
     format.DropBlanks = false;
-    dna.SetOutFormat(format);
-    dna.SetOutputStream(&out);
-    dna.Write();
+    std::uint32_t column = 0;
+    WriteCells(out, format, dna, dna.SequenceBegin(), dna.SequenceEnd(), column);
     return out.str();
 }
 
@@ -42,21 +43,16 @@ TEST(NucDNARevert, TwiceGivesTheRecordBack)
     EXPECT_EQ(back.Title(), ">[!REV!]>[!REV!]>all");
 }
 
-TEST(NucDNARevert, KeepsInputAndOutputSettings)
+TEST(NucDNARevert, KeepsInputSettings)
 {
     const NucDNA source = ReadFirstRecord(">id\nAC\n");
     std::istringstream input(">next\nGG\n");
     NucDNA target;
-    target.SetInputStream(&input);
-    target.SetConversionTable(Fasta2SNuc_NoDeg2.data());
-    DNA_Out_Format format;
-    format.LineWidth = 3;
-    format.Uppercase = true;
-    target.SetOutFormat(format);
+    FastaReader reader;
+    reader.SetInputStream(&input);
+    reader.SetConversionTable(Fasta2SNuc_NoDeg2.data());
     target.Revert(source);
-    EXPECT_EQ(target.OutFormat().LineWidth, 3u);
-    EXPECT_TRUE(target.OutFormat().Uppercase);
-    ASSERT_TRUE(target.Read());
+    ASSERT_TRUE(reader.Read(target));
     EXPECT_EQ(target.Title(), ">next");
 }
 
@@ -109,15 +105,16 @@ TEST(NucDNAExcessDegeneration, RangeOutsideTheLettersThrows)
 TEST(NucDNACopy, BoundsPointIntoTheCopysOwnCells)
 {
     std::istringstream input(">a\nAC-G\n>b\nTTTTTTTT\n");
-    NucDNA reader;
+    FastaReader reader;
     reader.SetInputStream(&input);
-    ASSERT_TRUE(reader.Read());
-    const NucDNA copy(reader);
+    NucDNA record;
+    ASSERT_TRUE(reader.Read(record));
+    const NucDNA copy(record);
     NucDNA assigned;
-    assigned = reader;
-    ASSERT_TRUE(reader.Read());
+    assigned = record;
+    ASSERT_TRUE(reader.Read(record));
     for (const NucDNA* dna : {&copy, static_cast<const NucDNA*>(&assigned)}) {
-        EXPECT_NE(dna->SequenceBegin(), reader.SequenceBegin());
+        EXPECT_NE(dna->SequenceBegin(), record.SequenceBegin());
         EXPECT_EQ(dna->Title(), ">a");
         EXPECT_EQ(DescribeCells(*dna), "0 A C1 G");
         EXPECT_EQ(dna->LetterCount(), 3u);

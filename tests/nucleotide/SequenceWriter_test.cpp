@@ -1,3 +1,6 @@
+#include "nucleotide/SequenceWriter.h"
+
+#include "nucleotide/FastaReader.h"
 #include "nucleotide/NucDNA.h"
 #include "nucleotide/NucDNATestHelpers.h"
 #include "support/TestSupport.h"
@@ -20,15 +23,14 @@ DNA_Out_Format Format(std::uint32_t width, bool dropBlanks, bool uppercase = fal
     return format;
 }
 
-// The letters of `record` (title line included) written with `format`
-// through Write, starting at column 0.
+// The cells of the first record of `record` written with `format`, from
+// column 0.
 std::string Written(const std::string& record, const DNA_Out_Format& format)
 {
-    NucDNA dna = ReadFirstRecord(record);
+    const NucDNA dna = ReadFirstRecord(record);
     std::ostringstream out;
-    dna.SetOutFormat(format);
-    dna.SetOutputStream(&out);
-    dna.Write();
+    std::uint32_t column = 0;
+    WriteCells(out, format, dna, dna.SequenceBegin(), dna.SequenceEnd(), column);
     return out.str();
 }
 
@@ -71,48 +73,48 @@ INSTANTIATE_TEST_SUITE_P(Table, WriterCases, ::testing::ValuesIn(WriteCaseTable)
 
 class BlankRunAtColumn : public ::testing::Test {
 protected:
-    std::string Run(std::uint32_t width, std::uint32_t column, std::uint32_t count, bool numeric)
+    std::string Run(std::uint32_t width, std::uint32_t startColumn, std::uint32_t count, bool numeric)
     {
-        dna.SetOutFormat(Format(width, false, false, numeric));
-        dna.SetOutputStream(&out);
-        dna.SetColumn(column);
-        dna.WriteBlanksToOut(count);
+        format = Format(width, false, false, numeric);
+        column = startColumn;
+        WriteBlankRun(out, format, count, column);
         return out.str();
     }
-    NucDNA dna;
+    DNA_Out_Format format;
+    std::uint32_t column = 0;
     std::ostringstream out;
 };
 
 TEST_F(BlankRunAtColumn, DashesFillTheLineThenBreak)
 {
     EXPECT_EQ(Run(10, 8, 5, false), "--\n---");
-    EXPECT_EQ(dna.Column(), 3u);
+    EXPECT_EQ(column, 3u);
 }
 
 TEST_F(BlankRunAtColumn, DashesAtAFullLineBreakFirst)
 {
     EXPECT_EQ(Run(10, 10, 2, false), "\n--");
-    EXPECT_EQ(dna.Column(), 2u);
+    EXPECT_EQ(column, 2u);
 }
 
 TEST_F(BlankRunAtColumn, NumberMovesToTheNextLineWhenItWouldReachTheWidth)
 {
     EXPECT_EQ(Run(10, 8, 12, true), "\n12");
-    EXPECT_EQ(dna.Column(), 2u);
+    EXPECT_EQ(column, 2u);
 }
 
 TEST_F(BlankRunAtColumn, NumberThatEndsBeforeTheWidthStays)
 {
     EXPECT_EQ(Run(10, 8, 5, true), "5");
-    EXPECT_EQ(dna.Column(), 9u);
+    EXPECT_EQ(column, 9u);
 }
 
 TEST_F(BlankRunAtColumn, ZeroWritesNothing)
 {
     EXPECT_EQ(Run(10, 10, 0, false), "");
-    dna.WriteNumericBlanks(0);
+    WriteNumericBlankRun(out, format, 0, column);
     EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(dna.Column(), 10u);
+    EXPECT_EQ(column, 10u);
 }
 
 TEST_F(BlankRunAtColumn, LargestCount)
@@ -120,61 +122,55 @@ TEST_F(BlankRunAtColumn, LargestCount)
     EXPECT_EQ(Run(DNA_Out_Format::NoLineBreaks, 0, 4294967295u, true), "4294967295");
 }
 
-TEST(NucDNAWriteSegment, ContinuesTheCurrentLineAcrossCalls)
+TEST(WriteCells, ContinuesTheCurrentLineAcrossCalls)
 {
-    NucDNA dna = ReadFirstRecord(">id\nACGTACGT\n");
+    const NucDNA dna = ReadFirstRecord(">id\nACGTACGT\n");
     std::ostringstream out;
-    dna.SetOutFormat(Format(3, true));
-    dna.SetOutputStream(&out);
+    const DNA_Out_Format format = Format(3, true);
+    std::uint32_t column = 0;
     const SeqCell* begin = dna.SequenceBegin();
-    dna.WriteSegment(begin + 1, begin + 3);
-    dna.WriteSegment(begin + 5, begin + 9);
+    WriteCells(out, format, dna, begin + 1, begin + 3, column);
+    WriteCells(out, format, dna, begin + 5, begin + 9, column);
     EXPECT_EQ(out.str(), "ACA\nCGT");
-    EXPECT_EQ(dna.Column(), 3u);
+    EXPECT_EQ(column, 3u);
 }
 
-TEST(NucDNAWriteSegment, RangeOutsideTheRecordThrows)
+TEST(WriteCells, RangeOutsideTheRecordThrows)
 {
-    NucDNA dna = ReadFirstRecord(">id\n--ACGT\n");
-    dna.SetOutFormat(Format(80, false));
+    const NucDNA dna = ReadFirstRecord(">id\n--ACGT\n");
+    const DNA_Out_Format format = Format(80, false);
     const NucDNA other = ReadFirstRecord(">o\nACGT\n");
     std::ostringstream out;
-    dna.SetOutputStream(&out);
+    std::uint32_t column = 0;
     const SeqCell* begin = dna.SequenceBegin();
-    EXPECT_THROW(dna.WriteSegment(begin + 3, begin + 2), NucDNA_OutOfRange);
-    EXPECT_THROW(dna.WriteSegment(begin + 1, dna.SequenceEnd() + 1), NucDNA_OutOfRange);
-    EXPECT_THROW(dna.WriteSegment(out, Format(80, true), other.SequenceBegin(), other.SequenceEnd()),
+    EXPECT_THROW(WriteCells(out, format, dna, begin + 3, begin + 2, column), NucDNA_OutOfRange);
+    EXPECT_THROW(WriteCells(out, format, dna, begin + 1, dna.SequenceEnd() + 1, column), NucDNA_OutOfRange);
+    EXPECT_THROW(WriteEntry(out, Format(80, true), dna, other.SequenceBegin(), other.SequenceEnd()),
                  NucDNA_OutOfRange);
-    EXPECT_THROW(NucDNA().Write(), NucDNA_OutOfRange);
+    const NucDNA empty;
+    EXPECT_THROW(WriteCells(out, format, empty, empty.SequenceBegin(), empty.SequenceEnd(), column),
+                 NucDNA_OutOfRange);
     EXPECT_EQ(out.str(), "");
     // An empty range holds no cell, not even the start cell's blanks.
-    dna.WriteSegment(begin, begin);
+    WriteCells(out, format, dna, begin, begin, column);
     EXPECT_EQ(out.str(), "");
-    dna.WriteSegment(begin, begin + 1);
+    WriteCells(out, format, dna, begin, begin + 1, column);
     EXPECT_EQ(out.str(), "--");
 }
 
-TEST(NucDNAWriteSegment, EntryFormRestoresTheObjectsFormat)
+// The whole format is the one given, line separator included; nothing of
+// it stays with the record.
+TEST(WriteEntry, TakesEveryFieldFromTheGivenFormat)
 {
-    NucDNA dna = ReadFirstRecord(">id desc\n-acgTA\n");
-    DNA_Out_Format own = Format(7, true);
-    own.LineSeparator = '|';
-    dna.SetOutFormat(own);
+    const NucDNA dna = ReadFirstRecord(">id desc\n-acgTA\n");
+    DNA_Out_Format entryFormat = Format(3, false, true);
+    entryFormat.LineSeparator = '|';
     std::ostringstream entry;
-    dna.WriteSegment(entry, Format(3, false, true), dna.SequenceBegin(), dna.SequenceBegin() + 4);
-    // Width and flags come from the given format; the separator stays the object's.
+    WriteEntry(entry, entryFormat, dna, dna.SequenceBegin(), dna.SequenceBegin() + 4);
     EXPECT_EQ(entry.str(), ">id desc\n-AC|G\n");
-    EXPECT_EQ(dna.Column(), 1u);
 
-    const DNA_Out_Format& restored = dna.OutFormat();
-    EXPECT_EQ(restored.LineWidth, 7u);
-    EXPECT_EQ(restored.LineSeparator, '|');
-    EXPECT_TRUE(restored.DropBlanks);
-    EXPECT_FALSE(restored.Uppercase);
-    // The output stream stays the entry's stream, written with the restored format.
-    dna.SetColumn(0);
-    dna.Write();
-    EXPECT_EQ(entry.str(), ">id desc\n-AC|G\nacgTA");
+    WriteEntry(entry, Format(7, true), dna, dna.SequenceBegin(), dna.SequenceEnd());
+    EXPECT_EQ(entry.str(), ">id desc\n-AC|G\n>id desc\nacgTA\n");
 }
 
 struct TitleCase {
@@ -183,7 +179,7 @@ struct TitleCase {
     std::string expected;
 };
 
-TEST(NucDNAWriteTitleLine, SplitsAtTheFirstAndLastSpace)
+TEST(WriteTitleFields, SplitsAtTheFirstAndLastSpace)
 {
     const TitleCase cases[] = {
         {">AB1 Bacteria; Firmicutes 1420", nullptr, ">AB1\tBacteria; Firmicutes\t1420"},
@@ -197,25 +193,26 @@ TEST(NucDNAWriteTitleLine, SplitsAtTheFirstAndLastSpace)
         SCOPED_TRACE(c.title);
         const NucDNA dna = ReadFirstRecord(c.title + "\nAC\n");
         std::ostringstream out;
-        dna.WriteTitleLine(out, c.insert, '\t');
+        WriteTitleFields(out, dna.Title(), c.insert, '\t');
         EXPECT_EQ(out.str(), c.expected);
     }
 }
 
 // Written with blanks, as dashes or as counts and at any width, an aligned
 // record reads back to the same cells.
-TEST(NucDNAWriteRoundTrip, WrittenRecordsReadBackUnchanged)
+TEST(WriteRoundTrip, WrittenRecordsReadBackUnchanged)
 {
     std::ifstream file(TestData("nucleotide/aligned.fasta"));
     NucDNA dna;
-    dna.SetInputStream(&file);
+    FastaReader reader;
+    reader.SetInputStream(&file);
     for (int record = 0; record < 3; ++record) {
-        ASSERT_TRUE(dna.Read());
+        ASSERT_TRUE(reader.Read(dna));
         const DNA_Out_Format formats[] = {Format(7, false), Format(60, false, false, true),
                                           Format(5, false, false, true)};
         for (const DNA_Out_Format& format : formats) {
             std::ostringstream out;
-            dna.WriteSegment(out, format, dna.SequenceBegin(), dna.SequenceEnd());
+            WriteEntry(out, format, dna, dna.SequenceBegin(), dna.SequenceEnd());
             const NucDNA back = ReadFirstRecord(out.str());
             EXPECT_EQ(back.Title(), dna.Title());
             EXPECT_EQ(DescribeCells(back), DescribeCells(dna)) << out.str();
@@ -223,16 +220,17 @@ TEST(NucDNAWriteRoundTrip, WrittenRecordsReadBackUnchanged)
     }
 }
 
-TEST(NucDNAWriteGolden, AlignedRecordsInSeveralFormats)
+TEST(WriteGolden, AlignedRecordsInSeveralFormats)
 {
     std::ifstream file(TestData("nucleotide/aligned.fasta"));
     NucDNA dna;
-    dna.SetInputStream(&file);
+    FastaReader reader;
+    reader.SetInputStream(&file);
     std::ostringstream out;
-    while (dna.Read() && dna.LetterCount() != 0) {
-        dna.WriteSegment(out, Format(60, false), dna.SequenceBegin(), dna.SequenceEnd());
-        dna.WriteSegment(out, Format(60, true, true), dna.SequenceBegin(), dna.SequenceEnd());
-        dna.WriteSegment(out, Format(20, false, false, true), dna.SequenceBegin() + 2, dna.SequenceEnd() - 1);
+    while (reader.Read(dna) && dna.LetterCount() != 0) {
+        WriteEntry(out, Format(60, false), dna, dna.SequenceBegin(), dna.SequenceEnd());
+        WriteEntry(out, Format(60, true, true), dna, dna.SequenceBegin(), dna.SequenceEnd());
+        WriteEntry(out, Format(20, false, false, true), dna, dna.SequenceBegin() + 2, dna.SequenceEnd() - 1);
     }
     ExpectMatchesGolden(out.str(), "nucleotide/aligned_written.txt");
 }

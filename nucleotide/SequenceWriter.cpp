@@ -1,4 +1,4 @@
-#include "nucleotide/NucDNA.h"
+#include "nucleotide/SequenceWriter.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -8,7 +8,7 @@ namespace {
 
 // Collects the characters of one write call and hands them to the stream in
 // blocks, applying the line-break rules on the way. The column is the
-// NucDNA's own, updated in place.
+// caller's, updated in place.
 class LineSink {
 public:
     LineSink(std::ostream& out, const DNA_Out_Format& format, std::uint32_t& column)
@@ -101,96 +101,73 @@ private:
     std::size_t used_ = 0;
 };
 
-// Restores a NucDNA's output format when a temporary format is done with.
-class FormatRestorer {
-public:
-    FormatRestorer(NucDNA& dna, const DNA_Out_Format& saved) : dna_(dna), saved_(saved) {}
-    FormatRestorer(const FormatRestorer&) = delete;
-    FormatRestorer& operator=(const FormatRestorer&) = delete;
-    ~FormatRestorer() { dna_.SetOutFormat(saved_); }
-
-private:
-    NucDNA& dna_;
-    DNA_Out_Format saved_;
-};
-
-}  // namespace
-
-void NucDNA::SetOutFormat(const DNA_Out_Format& format)
-{
-    outFormat_ = format;
-    letterTable_ = format.Uppercase ? Nuc2FASTA_upper : Nuc2FASTA;
-    complementLetterTable_ = format.Uppercase ? Nuc2CompFASTA_upper : Nuc2CompFASTA;
-}
-
-void NucDNA::CheckWriteRange(const SeqCell* first, const SeqCell* last) const
+void CheckRange(const NucDNA& record, const SeqCell* first, const SeqCell* last)
 {
     const std::less<const SeqCell*> before;
-    if (cells_.empty() || before(first, SequenceBegin()) || before(last, first) || before(SequenceEnd(), last))
+    if (record.SequenceBegin() == nullptr || before(first, record.SequenceBegin()) || before(last, first) ||
+        before(record.SequenceEnd(), last))
         throw NucDNA_OutOfRange();
 }
 
-void NucDNA::WriteSegment(const SeqCell* first, const SeqCell* last)
+}  // namespace
+
+void WriteCells(std::ostream& out, const DNA_Out_Format& format, const NucDNA& record, const SeqCell* first,
+                const SeqCell* last, std::uint32_t& column)
 {
-    CheckWriteRange(first, last);
-    LineSink sink(*output_, outFormat_, column_);
-    const bool writeBlanks = !outFormat_.DropBlanks;
+    CheckRange(record, first, last);
+    const char* letters = format.Uppercase ? Nuc2FASTA_upper : Nuc2FASTA;
+    LineSink sink(out, format, column);
+    const bool writeBlanks = !format.DropBlanks;
     // The start cell has no letter, only the leading blank columns.
-    if (first == SequenceBegin() && first != last) {
+    if (first == record.SequenceBegin() && first != last) {
         if (writeBlanks) sink.BlankRun(CellBlanks(*first));
         ++first;
     }
     for (; first != last; ++first) {
-        sink.Letter(letterTable_[CellNuc(*first) & 0x1F]);
+        sink.Letter(letters[CellNuc(*first) & 0x1F]);
         if (writeBlanks) sink.BlankRun(CellBlanks(*first));
     }
     sink.Flush();
 }
 
-void NucDNA::Write() { WriteSegment(SequenceBegin(), SequenceEnd()); }
-
-void NucDNA::WriteSegment(std::ostream& stream, const DNA_Out_Format& format, const SeqCell* first,
-                          const SeqCell* last)
+void WriteEntry(std::ostream& out, const DNA_Out_Format& format, const NucDNA& record, const SeqCell* first,
+                const SeqCell* last)
 {
-    CheckWriteRange(first, last);
-    const FormatRestorer restorer(*this, outFormat_);
-    DNA_Out_Format entryFormat = format;
-    entryFormat.LineSeparator = outFormat_.LineSeparator;
-    SetOutFormat(entryFormat);
-    column_ = 0;
-    output_ = &stream;
-    stream << title_ << '\n';
-    WriteSegment(first, last);
-    stream << '\n';
+    CheckRange(record, first, last);
+    std::uint32_t column = 0;
+    out << record.Title() << '\n';
+    WriteCells(out, format, record, first, last, column);
+    out << '\n';
 }
 
-void NucDNA::WriteTitleLine(std::ostream& stream, const char* insert, char separator) const
+void WriteBlankRun(std::ostream& out, const DNA_Out_Format& format, std::uint32_t count, std::uint32_t& column)
 {
-    const std::size_t firstSpace = title_.find(' ');
-    const std::size_t lastSpace = title_.rfind(' ');
-    const std::size_t idLength = firstSpace == std::string::npos ? title_.size() : firstSpace;
-    stream.write(title_.data(), static_cast<std::streamsize>(idLength));
-    stream << separator;
-    if (insert != nullptr) stream << insert;
-    if (firstSpace != lastSpace) {
-        stream.write(title_.data() + firstSpace + 1, static_cast<std::streamsize>(lastSpace - firstSpace - 1));
-    }
-    stream << separator;
-    if (lastSpace != std::string::npos) {
-        stream.write(title_.data() + lastSpace + 1, static_cast<std::streamsize>(title_.size() - lastSpace - 1));
-    }
-}
-
-void NucDNA::WriteBlanksToOut(std::uint32_t count)
-{
-    LineSink sink(*output_, outFormat_, column_);
+    LineSink sink(out, format, column);
     sink.BlankRun(count);
     sink.Flush();
 }
 
-void NucDNA::WriteNumericBlanks(std::uint32_t count)
+void WriteNumericBlankRun(std::ostream& out, const DNA_Out_Format& format, std::uint32_t count,
+                          std::uint32_t& column)
 {
-    LineSink sink(*output_, outFormat_, column_);
+    LineSink sink(out, format, column);
     sink.Number(count);
     sink.Flush();
+}
+
+void WriteTitleFields(std::ostream& out, const std::string& title, const char* insert, char separator)
+{
+    const std::size_t firstSpace = title.find(' ');
+    const std::size_t lastSpace = title.rfind(' ');
+    const std::size_t idLength = firstSpace == std::string::npos ? title.size() : firstSpace;
+    out.write(title.data(), static_cast<std::streamsize>(idLength));
+    out << separator;
+    if (insert != nullptr) out << insert;
+    if (firstSpace != lastSpace) {
+        out.write(title.data() + firstSpace + 1, static_cast<std::streamsize>(lastSpace - firstSpace - 1));
+    }
+    out << separator;
+    if (lastSpace != std::string::npos) {
+        out.write(title.data() + lastSpace + 1, static_cast<std::streamsize>(title.size() - lastSpace - 1));
+    }
 }

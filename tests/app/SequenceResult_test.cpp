@@ -1,0 +1,216 @@
+#include "EvaluationBench.h"
+
+#include "app/MatchingEngine.h"
+#include "app/SequenceCommit.h"
+#include "app/SequenceEvaluator.h"
+#include "app/SequenceResult.h"
+#include "nucleotide/FastaReader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Record(const std::string& title, const std::string& body) { return title + "\n" + body + "\n"; }
+
+// Every counter and histogram of the statistics as text.
+std::string Describe(const RunStatistics& stats)
+{
+    std::ostringstream text;
+    for (std::uint32_t n : stats.PairMatches) text << n << ' ';
+    for (std::uint32_t n : stats.PairEnzymeMatches) text << n << ' ';
+    for (const auto* histos : {&stats.AmpliconHistos, &stats.ForwardFragmentHistos, &stats.ReverseFragmentHistos})
+        for (const LengthHisto& histo : *histos) text << '[' << Bins(histo) << ']';
+    return text.str();
+}
+
+// Evaluates every record of `fasta`, keeping each record and its result.
+struct Evaluated {
+    std::vector<NucDNA> records;
+    std::vector<SequenceResult> results;
+};
+
+Evaluated EvaluateAll(const EvaluationBench& items, const std::string& fasta)
+{
+    const RunItems run{items.Forward, items.Reverse, items.Enzymes};
+    SequenceMatcher matcher = MakeSequenceMatcher(items.Parameters, run, SequenceMatcher::Engine::Indexed);
+    SequenceEvaluator evaluator(run, items.Settings, matcher);
+    Evaluated evaluated;
+    std::istringstream input(fasta);
+    FastaReader reader;
+    reader.SetInputStream(&input);
+    NucDNA record;
+    while (reader.Read(record) && record.LetterCount() != 0) {
+        evaluated.records.push_back(record);
+        evaluated.results.emplace_back();
+        evaluator.Evaluate(evaluated.records.back(), evaluated.results.back());
+    }
+    return evaluated;
+}
+
+std::string CommitInOrder(const EvaluationBench& items, const Evaluated& evaluated,
+                          const std::vector<std::size_t>& order)
+{
+    RunStatistics stats(items.Forward.size(), items.Reverse.size(), items.Enzymes.size());
+    SequenceOutputs outputs;
+    SequenceCommit commit(outputs, stats);
+    for (std::size_t i : order) commit.Commit(evaluated.records[i], evaluated.results[i]);
+    return Describe(stats);
+}
+
+// Statistics only add: threads that commit in whatever order they finish,
+// or shards merged later, count what one pass in input order counts.
+TEST(SequenceCommit, AnyOrderOfCommitsGivesTheSameStatistics)
+{
+    EvaluationBench items;
+    items.Forward = {MakeForward("none", "GGGGGGGGGG"), MakeForward("8F", ForwardSite)};
+    items.Reverse = {MakeReverse("R20", ReverseWritten), MakeReverse("short", "TTGTTACGAC")};
+    items.Enzymes = {MakeEnzyme("HaeIII", "GG^CC"), MakeEnzyme("EcoRI", "G^AATTC")};
+    const std::string worked = WorkedExample().Text();
+    const std::string fasta = Record(">a", worked) + Record(">b", std::string(worked).erase(200, 2)) +
+                              Record(">c", ReverseComplement(worked)) + Record(">d", Letters(300).Text()) +
+                              Record(">e", std::string(worked).erase(60, 150)) + Record(">f", worked);
+    const Evaluated evaluated = EvaluateAll(items, fasta);
+    ASSERT_EQ(evaluated.results.size(), 6u);
+
+    std::vector<std::size_t> order = {0, 1, 2, 3, 4, 5};
+    const std::string inInputOrder = CommitInOrder(items, evaluated, order);
+    EXPECT_NE(inInputOrder, CommitInOrder(items, Evaluated{}, {}));
+    do {
+        EXPECT_EQ(CommitInOrder(items, evaluated, order), inInputOrder);
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
+// What a per-sequence table reads: the amplicon's place, length and primer
+// distances, and every enzyme's T-RF at each end.
+struct ResultCase {
+    const char* name;
+    std::string letters;
+    std::int32_t primerMismatches;
+    bool levenshtein;
+    bool fullHit;
+    Orientation orientation;
+    SequenceRoute route;
+    std::uint32_t begin;  // 0-based, in the orientation found
+    std::uint32_t length;
+    std::uint32_t forwardMismatches;
+    std::uint32_t reverseMismatches;
+    std::int64_t forwardTRF;
+    std::int64_t reverseTRF;
+};
+
+void PrintTo(const ResultCase& c, std::ostream* out) { *out << c.name; }
+
+constexpr std::int64_t None = FragmentResult::NoFragment;
+
+// Letters 11 to 30 hold the forward site, 491 to 510 the reverse site.
+std::string WithSites(const std::string& forwardSite, const std::string& reverseSite, bool ecoRI = true)
+{
+    Letters letters(520);
+    letters.Put(11, forwardSite).Put(491, reverseSite);
+    if (ecoRI) letters.Put(111, EcoRISite);
+    return letters.Text();
+}
+
+const ResultCase ResultCases[] = {
+    {"WorkedExample", WorkedExample().Text(), 0, false, true, Orientation::AsRead, SequenceRoute::Accepted, 10, 500,
+     0, 0, 101, 395},
+    {"FoundOnTheReverseComplement", ReverseComplement(WorkedExample().Text()), 0, false, true,
+     Orientation::ReverseComplement, SequenceRoute::Accepted, 10, 500, 0, 0, 101, 395},
+    // One refused letter in the forward site, two in the reverse site.
+    {"MismatchesPerPrimer", WithSites("AGAcTTTGATCCTGGCTCAG", "AAAGTCcTAACAAGGTtACC"), 2, false, true,
+     Orientation::AsRead, SequenceRoute::Accepted, 10, 500, 1, 2, 101, 395},
+    // The forward site lacks the T of GATCC (letter 20): one deletion. The
+    // reverse search takes the rightmost site within the distance: the
+    // exact site and the letter after it, one insertion.
+    {"EditDistancePerPrimer", std::string(WorkedExample().Text()).erase(19, 1), 1, true, true, Orientation::AsRead,
+     SequenceRoute::Accepted, 10, 500, 1, 1, 100, 396},
+    // Full hit gives the whole amplicon at both ends, yet nothing was cut.
+    {"FullHitWithoutCut", WithSites(ForwardSite, ReverseSite, false), 0, false, true, Orientation::AsRead,
+     SequenceRoute::RejectedNoEnzymes, 10, 500, 0, 0, 500, 500},
+    {"NoCutWithoutFullHit", WithSites(ForwardSite, ReverseSite, false), 0, false, false, Orientation::AsRead,
+     SequenceRoute::RejectedNoEnzymes, 10, 500, 0, 0, None, None},
+};
+
+class PerSequenceResult : public ::testing::TestWithParam<ResultCase> {};
+
+TEST_P(PerSequenceResult, CarriesWhatAPerSequenceTableNeeds)
+{
+    const ResultCase& c = GetParam();
+    EvaluationBench items;
+    items.Forward = {MakeForward("8F", ForwardSite)};
+    items.Reverse = {MakeReverse("R20", ReverseWritten)};
+    items.Enzymes = {MakeEnzyme("EcoRI", "G^AATTC")};
+    items.Parameters.PrimerMismatches = c.primerMismatches;
+    items.Parameters.Levenshtein = c.levenshtein;
+    items.Parameters.FullHit = c.fullHit;
+    const Evaluated evaluated = EvaluateAll(items, Record(">s", c.letters));
+    ASSERT_EQ(evaluated.results.size(), 1u);
+    const SequenceResult& result = evaluated.results[0];
+
+    EXPECT_EQ(result.Evaluated, c.orientation);
+    EXPECT_EQ(result.Route, c.route);
+    ASSERT_EQ(result.Amplicons.size(), 1u);
+    const AmpliconResult& amplicon = result.Amplicons[0];
+    EXPECT_EQ(amplicon.Strand, c.orientation);
+    EXPECT_TRUE(amplicon.Counted);
+    EXPECT_EQ(amplicon.Begin, c.begin);
+    EXPECT_EQ(amplicon.Length, c.length);
+    EXPECT_EQ(amplicon.ForwardMismatches, c.forwardMismatches);
+    EXPECT_EQ(amplicon.ReverseMismatches, c.reverseMismatches);
+    EXPECT_EQ(result.FragmentsOf(amplicon, 0).Forward, c.forwardTRF);
+    EXPECT_EQ(result.FragmentsOf(amplicon, 0).Reverse, c.reverseTRF);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PerSequenceResult, ::testing::ValuesIn(ResultCases),
+                         [](const ::testing::TestParamInfo<ResultCase>& test) { return std::string(test.param.name); });
+
+TEST(PerSequenceResult, EveryPairAndEnzymeInSearchOrder)
+{
+    EvaluationBench items;
+    items.Forward = {MakeForward("none", "GGGGGGGGGG"), MakeForward("8F", ForwardSite)};
+    items.Reverse = {MakeReverse("R20", ReverseWritten), MakeReverse("short", "TTGTTACGAC")};
+    items.Enzymes = {MakeEnzyme("HaeIII", "GG^CC"), MakeEnzyme("EcoRI", "G^AATTC")};
+    items.Parameters.FullHit = false;
+    const SequenceResult result = EvaluateAll(items, Record(">s", WorkedExample().Text())).results.at(0);
+
+    ASSERT_EQ(result.Amplicons.size(), 2u);
+    const AmpliconResult& full = result.Amplicons[0];
+    const AmpliconResult& inner = result.Amplicons[1];
+    EXPECT_EQ(std::make_pair(full.Forward, full.Reverse), std::make_pair(1u, 0u));
+    EXPECT_EQ(std::make_pair(inner.Forward, inner.Reverse), std::make_pair(1u, 1u));
+    // "short" matches letters 494 to 503.
+    EXPECT_EQ(inner.Length, 493u);
+    EXPECT_EQ(result.FragmentsOf(full, 0).Any(), false);
+    EXPECT_EQ(result.FragmentsOf(inner, 0).Any(), false);
+    EXPECT_EQ(result.FragmentsOf(full, 1).Reverse, 395);
+    EXPECT_EQ(result.FragmentsOf(inner, 1).Forward, 101);
+    EXPECT_EQ(result.FragmentsOf(inner, 1).Reverse, 388);
+}
+
+// An amplicon too degenerate between its primers is kept for the grouped
+// files but not counted; the retry on the reverse complement follows it.
+TEST(PerSequenceResult, UncountedAmpliconIsKeptBeforeTheRetry)
+{
+    EvaluationBench items;
+    items.Forward = {MakeForward("8F", ForwardSite)};
+    items.Reverse = {MakeReverse("R20", ReverseWritten)};
+    items.Enzymes = {MakeEnzyme("EcoRI", "G^AATTC")};
+    items.Settings.MaxDegenerationBetweenPrimers = 0;
+    std::string letters = WorkedExample().Text();
+    letters[299] = 'N';
+    const SequenceResult result = EvaluateAll(items, Record(">s", letters)).results.at(0);
+
+    ASSERT_EQ(result.Amplicons.size(), 1u);
+    EXPECT_FALSE(result.Amplicons[0].Counted);
+    EXPECT_EQ(result.Amplicons[0].Strand, Orientation::AsRead);
+    EXPECT_EQ(result.Evaluated, Orientation::ReverseComplement);
+    EXPECT_EQ(result.Route, SequenceRoute::RejectedNoPrimers);
+    EXPECT_TRUE(result.Fragments.empty());
+}
+
+}  // namespace
