@@ -10,7 +10,7 @@
 // [first, last). SequenceBegin() is the start cell (no letter, its blank
 // count = leading blank columns); the first letter is SequenceBegin() + 1.
 // The bounds are always derived from the object's own cells, so a copy's
-// bounds point into the copy. Before the first Read both are null.
+// bounds point into the copy. Before a reader first fills it both are null.
 
 #include "nucleotide/Nucleotide64.h"
 
