@@ -52,7 +52,8 @@ TEST_P(ExitStatus, LastLineAndReportsAfterwards)
     CopyInputs(dir);
     WriteFile(dir.File("protein.fasta"), ">sp|P69905|HBA_HUMAN Hemoglobin subunit alpha\n"
                                          "MVLSPADKTNVKAAWGKVGAHAGEYGAEALERMFLSFPTTKTYFPHF\n");
-    WriteFile(dir.File("binary.fasta"), std::string("\x7f" "ELF\x02\x01\x01\0\0\0>\x03\0\x01\0\0\0", 20));
+    static const char elf[] = "\x7f" "ELF\x02\x01\x01\0\0\0>\x03\0\x01\0\0\0";
+    WriteFile(dir.File("binary.fasta"), std::string(elf, sizeof elf - 1));
     std::string parameters = Dictionaries;
     for (const std::string& name : c.dnaFiles) parameters += "DNA_File_Names " + name + "\n";
     WriteFile(dir.File("p.txt"), parameters);
