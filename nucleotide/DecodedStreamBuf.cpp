@@ -11,8 +11,7 @@ constexpr std::size_t BlockCount = 4;
 DecodedStreamBuf::DecodedStreamBuf(std::unique_ptr<ByteDecoder> decoder, std::size_t blockSize)
     : decoder_(std::move(decoder)), blockSize_(blockSize)
 {
-    for (std::size_t i = 1; i < BlockCount; ++i) free_.emplace_back(blockSize_);
-    current_.reserve(blockSize_);
+    for (std::size_t i = 0; i < BlockCount; ++i) free_.emplace_back(blockSize_);
     setg(nullptr, nullptr, nullptr);
     producer_ = std::thread([this] { Produce(); });
 }

@@ -58,8 +58,8 @@ public:
     }
 
 private:
-    // The unread input is [next_, next_ + available_); inflate's own view
-    // of it is copied back after every call.
+    // The unread input is [next_, next_ + available_); inside a member
+    // inflate's view of it is the same, copied back after every change.
     void Sync()
     {
         next_ = state_.next_in;
@@ -83,6 +83,7 @@ private:
         state_.crc_flag = ISAL_GZIP_NO_HDR_VER;
         state_.next_in = next_ + length;
         state_.avail_in = static_cast<std::uint32_t>(available_ - length);
+        Sync();
         inHeader_ = false;
         return true;
     }
@@ -106,7 +107,6 @@ private:
     // the buffer when a header fills it; false at the end of the file.
     bool ReadMore()
     {
-        if (!inHeader_) Sync();
         std::memmove(compressed_.data(), next_, available_);
         if (available_ == compressed_.size()) compressed_.resize(2 * compressed_.size());
         const std::size_t count = ReadSome(fd_, reinterpret_cast<char*>(compressed_.data()) + available_,
