@@ -37,8 +37,9 @@ std::size_t RuleSlot(int sortCriterion)
 
 }  // namespace
 
-ReportModel::ReportModel(RunStatistics statistics, const ReportItems& items)
+ReportModel::ReportModel(RunStatistics statistics, const ReportItems& items, TaxonCounts taxa)
     : statistics_(Checked(std::move(statistics), items)),
+      taxa_(std::move(taxa)),
       forward_(NamesOf(items.Forward)),
       reverse_(NamesOf(items.Reverse)),
       enzymes_(NamesOf(items.Enzymes)),

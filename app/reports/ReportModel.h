@@ -8,6 +8,7 @@
 #include "app/reports/PrimerEnzymeStat.h"
 #include "app/reports/PrimerStat.h"
 #include "app/RunStatistics.h"
+#include "app/taxonomy/TaxonCounts.h"
 #include "patterns/PrimerEnzyme.h"
 
 #include <array>
@@ -30,8 +31,8 @@ struct ReportItemName {
 class ReportModel {
 public:
     // Statistics whose shape differs from the item lists throw an
-    // internal-error RunError.
-    ReportModel(RunStatistics statistics, const ReportItems& items);
+    // internal-error RunError. `taxa` is empty when the run counted no taxa.
+    ReportModel(RunStatistics statistics, const ReportItems& items, TaxonCounts taxa = {});
 
     std::size_t ForwardCount() const { return forward_.size(); }
     std::size_t ReverseCount() const { return reverse_.size(); }
@@ -60,8 +61,13 @@ public:
     const std::vector<std::size_t>& PairEnzymeRanking(TRFDirection direction, int sortCriterion) const;
     const LengthHisto& FragmentHisto(TRFDirection direction, const PrimerEnzymeStat& stat) const;
 
+    const RunStatistics& Statistics() const { return statistics_; }
+    // The run's taxa; Empty() when no output asked for them.
+    const TaxonCounts& Taxa() const { return taxa_; }
+
 private:
     RunStatistics statistics_;
+    TaxonCounts taxa_;
     std::vector<ReportItemName> forward_;
     std::vector<ReportItemName> reverse_;
     std::vector<ReportItemName> enzymes_;
