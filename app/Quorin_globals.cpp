@@ -28,6 +28,7 @@ bool Enzyme_Matches_Aligned_Sites_Only;
 std::int32_t Max_Fragment_Degeneration;
 
 PrimerEnzymeParameters GlobalPrimerEnzymeParams;
+PrimerEnzymeParameters CountedPrimerEnzymeParams;
 
 std::string OutputDirectoryRoot;
 bool OutputDirectoryAppendDate;

@@ -48,6 +48,9 @@ extern std::int32_t Max_Fragment_Degeneration;  // -1: no limit
 // Primer_Wrong_Code_Cost, Primer_Look_Ahead, Enzyme_Mismatches,
 // Enzyme_Look_Ahead, Treat_No_Enzyme_As_Full_Hit.
 extern PrimerEnzymeParameters GlobalPrimerEnzymeParams;
+// The same settings as the matchers count them (app/MatchSettings.h); the
+// listings show GlobalPrimerEnzymeParams, as written.
+extern PrimerEnzymeParameters CountedPrimerEnzymeParams;
 
 // Output files
 extern std::string OutputDirectoryRoot;  // Output_Directory_Root; after set-up, the results directory

@@ -1,6 +1,7 @@
 #include "app/Quorin_params.h"
 
 #include "app/Quorin_globals.h"
+#include "app/MatchSettings.h"
 #include "app/Quorin_log.h"
 #include "params/TxtParamExcept.h"
 #include "util/ConsoleUtils.h"
@@ -37,9 +38,12 @@ void RaiseTo(std::int32_t& value, std::int32_t lowest) { value = std::max(value,
 
 void KeepDegeneration(std::int32_t& value) { value = std::clamp(value, 1, 4); }
 
-// Out-of-range values are corrected silently; the listings show the result.
+// Out-of-range values are corrected silently, here and nowhere else. The
+// listings show the corrected values, except for the matching rules: they
+// keep showing those as written.
 void NormaliseParameters()
 {
+    CountedPrimerEnzymeParams = CountedMatchSettings(GlobalPrimerEnzymeParams);
     KeepDegeneration(Max_DNA_Degeneration);
     KeepDegeneration(Max_Primer_Degeneration);
     RaiseTo(Max_Degeneration_Between_Primers, -1);

@@ -64,7 +64,7 @@ InputOutcome CollectStatistics(RunStatistics& statistics)
     outputs.Grouped = grouped.get();
 
     const RunItems items{ForwardPrimers, ReversePrimers, Enzymes};
-    SequenceMatcher matcher = MakeSequenceMatcher(GlobalPrimerEnzymeParams, items, RequestedEngine());
+    SequenceMatcher matcher = MakeSequenceMatcher(CountedPrimerEnzymeParams, items, RequestedEngine());
     SequenceEvaluator evaluator(items, RunEvaluationSettings(), matcher);
     SequenceCommit commit(outputs, statistics);
     SequenceReading reading;

@@ -1,6 +1,21 @@
 #include "nucleotide/NucDNA_Alg.h"
 
 #include "nucleotide/NucDNA_Search.h"
+#include "util/RunError.h"
+
+namespace {
+
+// The run corrects its settings when it reads them; settings that would
+// leave a search unbounded can only come from a caller's mistake.
+void RefuseUnusable(const PrimerEnzymeParameters& p)
+{
+    const bool costsUsable = !p.Levenshtein || (p.InsertionCost > 0 && p.DeletionCost > 0 && p.WrongCodeCost > 0);
+    if (p.PrimerMismatches >= 0 && p.EnzymeMismatches >= 0 && costsUsable) return;
+    throw RunError("Internal error: unusable matching settings (a negative tolerance or an edit cost below 1). "
+                   "Please report the issue to the authors.");
+}
+
+}  // namespace
 
 PrimerEnzymeAlgorithms::PrimerEnzymeAlgorithms() { Helper_Construct(); }
 
@@ -12,22 +27,9 @@ void PrimerEnzymeAlgorithms::Helper_Construct()
 
 void PrimerEnzymeAlgorithms::AssociateParameters(const PrimerEnzymeParameters& parameters)
 {
+    RefuseUnusable(parameters);
     parameters_ = parameters;
-    PrimerEnzymeParameters& p = parameters_;
-    if (p.PrimerMismatches < 0) p.PrimerMismatches = 0;
-    if (p.PrimerMismatches == 0) {
-        p.Levenshtein = false;
-        p.PrimerLookAhead = 0;
-    }
-    if (p.Levenshtein) {
-        // Zero costs would make the band unbounded (and divide by zero).
-        if (p.InsertionCost <= 0) p.InsertionCost = 1;
-        if (p.DeletionCost <= 0) p.DeletionCost = 1;
-        if (p.WrongCodeCost <= 0) p.WrongCodeCost = 1;
-    }
-    if (p.EnzymeMismatches < 0) p.EnzymeMismatches = 0;
-    if (p.EnzymeMismatches == 0) p.EnzymeLookAhead = 0;
-
+    const PrimerEnzymeParameters& p = parameters_;
     if (p.Levenshtein) {
         forwardPrimerSearch_ = &PrimerEnzymeAlgorithms::SearchForwardPrimer_Insertions;
         reversePrimerSearch_ = &PrimerEnzymeAlgorithms::SearchReversePrimer_Insertions;

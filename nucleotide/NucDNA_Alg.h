@@ -58,7 +58,9 @@ public:
 
     PrimerEnzymeAlgorithms();
 
-    // Copies and normalises the settings and chooses the search variants.
+    // Copies the settings, as given, and chooses the search variants. The
+    // caller corrects them first; settings that would leave a search
+    // unbounded (a negative tolerance, an edit cost below 1) throw RunError.
     void AssociateParameters(const PrimerEnzymeParameters& parameters);
     const PrimerEnzymeParameters& Parameters() const { return parameters_; }
 

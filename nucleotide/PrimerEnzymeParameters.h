@@ -1,6 +1,6 @@
 #pragma once
-// How strictly primers and enzymes must match, set once per run by the run
-// set-up and copied (then normalised) by PrimerEnzymeAlgorithms.
+// How strictly primers and enzymes must match, corrected once by the run
+// set-up when it reads the parameters and taken as given by the matchers.
 //
 // Strictness, degeneracy limits and aligned-only matching are not here:
 // they are built into the pattern cells of each primer and enzyme.

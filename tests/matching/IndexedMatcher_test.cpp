@@ -74,7 +74,7 @@ const Setting Settings[] = {
     {"EditDistance1", Params(1, 0, 0, 0, true, true), 4, 4, false, false, 0.0},
     {"EditDistance2LookAheadPatternLength", Params(2, -1, 1, 1, true, true), 4, 4, false, false, 0.0},
     {"EditDistance4WeightedCostsLookAhead6", Params(4, 6, 0, 0, true, true, 2, 1, 3), 4, 4, false, false, 0.0},
-    {"EditDistanceZeroCostsTakenAsOne", Params(3, 3, 0, 0, true, true, 0, -1, 0), 4, 4, true, false, 0.0},
+    {"EditDistanceStrictLookAhead3", Params(3, 3, 0, 0, true, true), 4, 4, true, false, 0.0},
     {"EditDistanceAlignedOnly", Params(2, 2, 0, 0, true, true), 3, 4, false, true, 0.2},
 };
 

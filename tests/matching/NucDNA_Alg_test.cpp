@@ -4,6 +4,7 @@
 #include "MatchingTestSupport.h"
 
 #include "nucleotide/NucDNA_Alg.h"
+#include "util/RunError.h"
 
 #include <gtest/gtest.h>
 
@@ -69,69 +70,37 @@ TEST(PrimerEnzymeAlgorithms, ClearNullsEveryMark)
 }
 
 // ---- AssociateParameters --------------------------------------------------
+// The run corrects its settings when it reads them (tests/app/MatchSettings_test.cpp
+// checks the corrections and the variants they choose); the matcher keeps
+// what it is given and refuses what would leave a search unbounded.
 
-struct NormalisationCase {
-    const char* name;
-    PrimerEnzymeParameters given;
-    PrimerEnzymeParameters expected;
-    Alg::PrimerSearch forward;
-    Alg::PrimerSearch reverse;
-    Alg::EnzymeSiteSearch enzyme;
-};
-
-void PrintTo(const NormalisationCase& c, std::ostream* os) { *os << c.name; }
-
-PrimerEnzymeParameters With(PrimerEnzymeParameters p, int insertion, int deletion, int wrongCode)
+TEST(PrimerEnzymeAlgorithms, KeepsSettingsAsGiven)
 {
-    p.InsertionCost = insertion;
-    p.DeletionCost = deletion;
-    p.WrongCodeCost = wrongCode;
-    return p;
-}
-
-class Normalisation : public ::testing::TestWithParam<NormalisationCase> {};
-
-TEST_P(Normalisation, NormalisesAndChoosesVariants)
-{
-    const NormalisationCase& c = GetParam();
     Alg alg;
-    alg.AssociateParameters(c.given);
-    const PrimerEnzymeParameters& p = alg.Parameters();
-    const PrimerEnzymeParameters& e = c.expected;
-    EXPECT_EQ(p.PrimerMismatches, e.PrimerMismatches);
-    EXPECT_EQ(p.Levenshtein, e.Levenshtein);
-    EXPECT_EQ(p.InsertionCost, e.InsertionCost);
-    EXPECT_EQ(p.DeletionCost, e.DeletionCost);
-    EXPECT_EQ(p.WrongCodeCost, e.WrongCodeCost);
-    EXPECT_EQ(p.PrimerLookAhead, e.PrimerLookAhead);
-    EXPECT_EQ(p.EnzymeMismatches, e.EnzymeMismatches);
-    EXPECT_EQ(p.EnzymeLookAhead, e.EnzymeLookAhead);
-    EXPECT_EQ(p.FullHit, e.FullHit);
-    EXPECT_TRUE(alg.ForwardPrimerSearch() == c.forward);
-    EXPECT_TRUE(alg.ReversePrimerSearch() == c.reverse);
-    EXPECT_TRUE(alg.EnzymeSearch() == c.enzyme);
+    PrimerEnzymeParameters given = Params(0, true, 5, 0, 3);
+    given.InsertionCost = 2;
+    alg.AssociateParameters(given);
+    EXPECT_TRUE(alg.Parameters().Levenshtein);
+    EXPECT_EQ(alg.Parameters().PrimerLookAhead, 5);
+    EXPECT_EQ(alg.Parameters().EnzymeLookAhead, 3);
+    EXPECT_EQ(alg.Parameters().InsertionCost, 2);
+    EXPECT_TRUE(alg.ForwardPrimerSearch() == &Alg::SearchForwardPrimer_Insertions);
 }
 
-const NormalisationCase normalisationCases[] = {
-    {"DefaultsAreExact", PrimerEnzymeParameters{}, PrimerEnzymeParameters{}, &Alg::SearchForwardPrimer_Exact,
-     &Alg::SearchReversePrimer_Exact, &Alg::SearchEnzyme_Exact},
-    {"ZeroMismatchesSwitchLevenshteinAndLookAheadOff", Params(0, true, 5), Params(0, false, 0),
-     &Alg::SearchForwardPrimer_Exact, &Alg::SearchReversePrimer_Exact, &Alg::SearchEnzyme_Exact},
-    {"NegativeMismatchesBecomeZero", Params(-3, true, -1), Params(0, false, 0), &Alg::SearchForwardPrimer_Exact,
-     &Alg::SearchReversePrimer_Exact, &Alg::SearchEnzyme_Exact},
-    {"MismatchesChooseTolerance", Params(2, false, -1), Params(2, false, -1), &Alg::SearchForwardPrimer_Tolerance,
-     &Alg::SearchReversePrimer_Tolerance, &Alg::SearchEnzyme_Exact},
-    {"CostsKeptWithoutLevenshtein", With(Params(2, false, 0), 0, -1, 0), With(Params(2, false, 0), 0, -1, 0),
-     &Alg::SearchForwardPrimer_Tolerance, &Alg::SearchReversePrimer_Tolerance, &Alg::SearchEnzyme_Exact},
-    {"LevenshteinCostsAtLeastOne", With(Params(2, true, 3), 0, -4, 7), With(Params(2, true, 3), 1, 1, 7),
-     &Alg::SearchForwardPrimer_Insertions, &Alg::SearchReversePrimer_Insertions, &Alg::SearchEnzyme_Exact},
-    {"NegativeEnzymeMismatchesBecomeZero", Params(0, false, 0, -2, 4), Params(0, false, 0, 0, 0),
-     &Alg::SearchForwardPrimer_Exact, &Alg::SearchReversePrimer_Exact, &Alg::SearchEnzyme_Exact},
-    {"EnzymeMismatchesChooseTolerance", Params(0, false, 0, 1, -1, false), Params(0, false, 0, 1, -1, false),
-     &Alg::SearchForwardPrimer_Exact, &Alg::SearchReversePrimer_Exact, &Alg::SearchEnzyme_Tolerance},
-};
-
-INSTANTIATE_TEST_SUITE_P(Table, Normalisation, ::testing::ValuesIn(normalisationCases), CaseName());
+TEST(PrimerEnzymeAlgorithms, RefusesSettingsThatLeaveASearchUnbounded)
+{
+    PrimerEnzymeParameters zeroCost = Params(2, true, 0);
+    zeroCost.DeletionCost = 0;
+    const PrimerEnzymeParameters cases[] = {Params(-1, false, 0), Params(0, false, 0, -1), zeroCost};
+    for (const PrimerEnzymeParameters& p : cases) {
+        Alg alg;
+        EXPECT_THROW(alg.AssociateParameters(p), RunError);
+    }
+    PrimerEnzymeParameters zeroCostWithoutLevenshtein = zeroCost;
+    zeroCostWithoutLevenshtein.Levenshtein = false;
+    Alg alg;
+    EXPECT_NO_THROW(alg.AssociateParameters(zeroCostWithoutLevenshtein));
+}
 
 TEST(PrimerEnzymeAlgorithms, EffectiveLookAheadCountsNegativeValuesFromPatternLength)
 {
