@@ -54,6 +54,11 @@ bool Drop_Blanks_From_Rejected;
 bool Drop_Blanks_From_Accepted;
 bool UseLocaleSettings;
 
+std::int32_t Detection_Min_Length;
+std::int32_t Detection_Max_Length;
+std::int32_t Size_Resolution;
+std::string Resolution_Output_File_Name;
+
 std::string AcceptedDirectoryRoot;
 std::string RejectedDirectoryRoot;
 

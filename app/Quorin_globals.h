@@ -77,6 +77,12 @@ extern bool Drop_Blanks_From_Rejected;
 extern bool Drop_Blanks_From_Accepted;
 extern bool UseLocaleSettings;  // Use_Locale_Settings
 
+// Resolving power
+extern std::int32_t Detection_Min_Length;  // bp, inclusive
+extern std::int32_t Detection_Max_Length;  // bp, inclusive
+extern std::int32_t Size_Resolution;       // bp; lengths this close fall into one peak
+extern std::string Resolution_Output_File_Name;
+
 // Subdirectories of the results directory for sequence outputs; empty
 // unless created.
 extern std::string AcceptedDirectoryRoot;

@@ -63,7 +63,24 @@ void CheckAcceptedGrouping()
         throw RunError("ERROR: Accepted_File_Name not set but Group_Accepted_Into_Files is true");
 }
 
+// The instrument only matters to the resolution report; a run without it
+// is not stopped for settings it never reads.
+void CheckResolvingPowerSettings()
+{
+    if (Resolution_Output_File_Name.empty()) return;
+    CheckResolutionSettings(RunResolutionSettings());
+}
+
 }  // namespace
+
+ResolutionSettings RunResolutionSettings()
+{
+    ResolutionSettings settings;
+    settings.MinLength = Detection_Min_Length;
+    settings.MaxLength = Detection_Max_Length;
+    settings.Resolution = Size_Resolution;
+    return settings;
+}
 
 void ProcessParams(int argc, const char* const* argv, CreatedDirectories& created)
 {
@@ -73,6 +90,7 @@ void ProcessParams(int argc, const char* const* argv, CreatedDirectories& create
     CheckRequiredParameters();
     NormaliseParameters();
     CheckAcceptedGrouping();
+    CheckResolvingPowerSettings();
     const std::string logDirectory = CreateResultsDirectoryAndLog(created);
     DefinePrimersAndEnzymes(logDirectory);
     std::cout << SetupSeparator;

@@ -2,6 +2,7 @@
 // The run set-up: parameters, checks, results directory and analysis log,
 // primers and enzymes.
 
+#include "app/resolution/ResolutionSettings.h"
 #include "params/TxtParamChain.h"
 
 #include <string>
@@ -18,6 +19,11 @@ void RegisterRunParameters(TxtParamChain& chain);
 // the sequence streams, and defines the primers and enzymes. Every failure
 // throws a RunError; `created` lists the directories made until then.
 void ProcessParams(int argc, const char* const* argv, CreatedDirectories& created);
+
+// The instrument of the run's parameters (Detection_Min_Length,
+// Detection_Max_Length, Size_Resolution), for the resolution report and any
+// output that ranks by it.
+ResolutionSettings RunResolutionSettings();
 
 // Reads the dictionaries, builds ForwardPrimers, ReversePrimers and
 // Enzymes, tells the console how named items were read, and writes the

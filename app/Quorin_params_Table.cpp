@@ -121,6 +121,16 @@ void RegisterInputFormatParameters(TxtParamChain& chain)
     chain.AddParam("Read_U_As_T", title, 5, true, Read_U_As_T, Optional, nullptr);
 }
 
+// What a capillary run can tell apart: its size standard and resolution.
+void RegisterResolvingPowerParameters(TxtParamChain& chain)
+{
+    const char* const title = "Resolving power";
+    chain.AddParam("Detection_Min_Length", title, 7, 50, Detection_Min_Length, Optional, nullptr);
+    chain.AddParam("Detection_Max_Length", title, 7, 500, Detection_Max_Length, Optional, nullptr);
+    chain.AddParam("Size_Resolution", title, 7, 1, Size_Resolution, Optional, nullptr);
+    chain.AddParam("Resolution_Output_File_Name", title, 7, std::string(), Resolution_Output_File_Name, Optional);
+}
+
 }  // namespace
 
 void RegisterRunParameters(TxtParamChain& chain)
@@ -130,4 +140,5 @@ void RegisterRunParameters(TxtParamChain& chain)
     RegisterEnzymeParameters(chain);
     RegisterOutputParameters(chain);
     RegisterInputFormatParameters(chain);
+    RegisterResolvingPowerParameters(chain);
 }

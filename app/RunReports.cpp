@@ -2,8 +2,10 @@
 // globals. An output is one writer over the model plus its settings here.
 
 #include "app/Quorin_globals.h"
+#include "app/Quorin_params.h"
 #include "app/RunReports.h"
 #include "app/reports/Reports.h"
+#include "app/resolution/ResolutionReport.h"
 
 #include <iostream>
 #include <utility>
@@ -49,9 +51,15 @@ void WriteRunEnzymeReports(const ReportModel& model)
     WriteEnzymeReports(model, RunEnzymeReportSettings(), ReportConsole{std::cout, ScreenStream});
 }
 
+void WriteRunResolutionReport(const ReportModel& model)
+{
+    WriteResolutionReport(model, {OutputDirectoryRoot, Resolution_Output_File_Name, RunResolutionSettings()});
+}
+
 // In the order the run writes them: the console messages follow it.
 using RunReportWriter = void (*)(const ReportModel&);
-constexpr RunReportWriter RunReportWriters[] = {WriteRunPrimerPairReport, WriteRunEnzymeReports};
+constexpr RunReportWriter RunReportWriters[] = {WriteRunPrimerPairReport, WriteRunEnzymeReports,
+                                                WriteRunResolutionReport};
 
 }  // namespace
 

@@ -22,7 +22,9 @@ struct RunStatistics {
           AmpliconHistos(nF * nR, LengthHisto(InitialHistoBins)),
           PairEnzymeMatches(nF * nR * nE, 0),
           ForwardFragmentHistos(nF * nR * nE, LengthHisto(InitialHistoBins)),
-          ReverseFragmentHistos(nF * nR * nE, LengthHisto(InitialHistoBins))
+          ReverseFragmentHistos(nF * nR * nE, LengthHisto(InitialHistoBins)),
+          ForwardUncut(nF * nR * nE, 0),
+          ReverseUncut(nF * nR * nE, 0)
     {
     }
 
@@ -37,4 +39,11 @@ struct RunStatistics {
     std::vector<std::uint32_t> PairEnzymeMatches;
     std::vector<LengthHisto> ForwardFragmentHistos;
     std::vector<LengthHisto> ReverseFragmentHistos;
+    // Valid sequences evaluated: the collection the percentages refer to.
+    std::uint64_t Sequences = 0;
+    // By pair-enzyme index: T-RFs in the histograms above that are the
+    // whole amplicon because no cut fell inside it. A histogram cannot tell
+    // them from a cut T-RF of the same length in a longer amplicon.
+    std::vector<std::uint32_t> ForwardUncut;
+    std::vector<std::uint32_t> ReverseUncut;
 };

@@ -19,6 +19,7 @@ void SequenceCommit::Commit(const NucDNA& record, const SequenceResult& result)
 // searches rather than between them, the additions overlap their misses.
 void SequenceCommit::Count(const SequenceResult& result)
 {
+    ++statistics_.Sequences;
     for (const AmpliconResult& amplicon : result.Amplicons) {
         if (!amplicon.Counted) continue;
         const std::size_t pair = statistics_.PairIndex(amplicon.Forward, amplicon.Reverse);
@@ -31,6 +32,11 @@ void SequenceCommit::Count(const SequenceResult& result)
                 statistics_.ForwardFragmentHistos[q].Add(static_cast<unsigned>(fragments.Forward));
             if (fragments.Reverse >= 0)
                 statistics_.ReverseFragmentHistos[q].Add(static_cast<unsigned>(fragments.Reverse));
+            // A cut lies strictly inside the amplicon, so only an uncut
+            // amplicon (Treat_No_Enzyme_As_Full_Hit) gives a T-RF this long.
+            const auto whole = static_cast<std::int64_t>(amplicon.Length);
+            if (fragments.Forward == whole) ++statistics_.ForwardUncut[q];
+            if (fragments.Reverse == whole) ++statistics_.ReverseUncut[q];
             if (fragments.Any()) ++statistics_.PairEnzymeMatches[q];
         }
     }

@@ -158,6 +158,16 @@ const BadInput BadInputs[] = {
      "       Old value: \"my results\".\n       New value: other.\n\n"},
     {"grouping without accepted file", "DNA_File_Names a.fa\nGroup_Accepted_Into_Files yes\n", "p.txt", "",
      std::string("\nERROR: Accepted_File_Name not set but Group_Accepted_Into_Files is true") + Aborted},
+    {"detection window upside down",
+     "DNA_File_Names a.fa\nResolution_Output_File_Name r.tsv\nDetection_Min_Length 600\n", "p.txt", "",
+     std::string("\nERROR: Detection_Min_Length 600 is above Detection_Max_Length 500: the detection window holds no "
+                 "length.") +
+         Aborted},
+    {"negative size resolution", "DNA_File_Names a.fa\nResolution_Output_File_Name r.tsv\nSize_Resolution -1\n",
+     "p.txt", "",
+     std::string("\nERROR: Size_Resolution -1 is negative: give the distance in bp (0 or more) at which lengths fall "
+                 "into one peak.") +
+         Aborted},
     {"required parameter missing", "Max_DNA_Degeneration 2\nTable_Header no\n", "p.txt", "",
      "", "app/missing_required_console.txt"},
 };

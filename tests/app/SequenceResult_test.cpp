@@ -23,6 +23,9 @@ std::string Describe(const RunStatistics& stats)
     std::ostringstream text;
     for (std::uint32_t n : stats.PairMatches) text << n << ' ';
     for (std::uint32_t n : stats.PairEnzymeMatches) text << n << ' ';
+    text << stats.Sequences << ' ';
+    for (std::uint32_t n : stats.ForwardUncut) text << n << ' ';
+    for (std::uint32_t n : stats.ReverseUncut) text << n << ' ';
     for (const auto* histos : {&stats.AmpliconHistos, &stats.ForwardFragmentHistos, &stats.ReverseFragmentHistos})
         for (const LengthHisto& histo : *histos) text << '[' << Bins(histo) << ']';
     return text.str();
@@ -83,6 +86,29 @@ TEST(SequenceCommit, AnyOrderOfCommitsGivesTheSameStatistics)
     do {
         EXPECT_EQ(CommitInOrder(items, evaluated, order), inInputOrder);
     } while (std::next_permutation(order.begin(), order.end()));
+}
+
+// The worked example has no HaeIII site: with full hit, HaeIII's T-RFs at
+// both ends are the whole amplicon and count as uncut; EcoRI's are cut. A
+// sequence without primers still counts among the evaluated ones.
+TEST(SequenceCommit, CountsUncutTRFsAndEvaluatedSequences)
+{
+    for (const bool fullHit : {true, false}) {
+        SCOPED_TRACE(fullHit ? "full hit" : "no full hit");
+        EvaluationBench items;
+        items.Forward = {MakeForward("8F", ForwardSite)};
+        items.Reverse = {MakeReverse("R20", ReverseWritten)};
+        items.Enzymes = {MakeEnzyme("HaeIII", "GG^CC"), MakeEnzyme("EcoRI", "G^AATTC")};
+        items.Parameters.FullHit = fullHit;
+        items.Evaluate(Record(">a", WorkedExample().Text()) + Record(">b", Letters(300).Text()) +
+                       Record(">c", WorkedExample().Text()));
+        const RunStatistics& stats = items.Statistics();
+        const std::uint32_t uncut = fullHit ? 2 : 0;
+        EXPECT_EQ(stats.Sequences, 3u);
+        EXPECT_EQ(stats.ForwardUncut, (std::vector<std::uint32_t>{uncut, 0}));
+        EXPECT_EQ(stats.ReverseUncut, (std::vector<std::uint32_t>{uncut, 0}));
+        EXPECT_EQ(Bins(stats.ForwardFragmentHistos[0]), fullHit ? "500:2 " : "");
+    }
 }
 
 // What a per-sequence table reads: the amplicon's place, length and primer
