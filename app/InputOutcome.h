@@ -7,6 +7,13 @@
 #include <string>
 #include <vector>
 
+// One entry of DNA_File_Names as the run met it.
+struct InputFileRecords {
+    std::string name;      // as shown in messages
+    unsigned records = 0;  // records read, as the console counts them
+    bool opened = false;
+};
+
 struct InputOutcome {
     std::size_t fileCount = 0;            // DNA_File_Names, a file named twice counted twice
     std::vector<std::string> unreadFiles;  // as shown in messages, in list order

@@ -53,6 +53,9 @@ bool Drop_Blanks_From_Rejected;
 bool Drop_Blanks_From_Accepted;
 bool UseLocaleSettings;
 
+std::string Html_Report_File_Name;
+std::int32_t Html_Report_Combinations;
+
 std::string AcceptedDirectoryRoot;
 std::string RejectedDirectoryRoot;
 

@@ -74,6 +74,10 @@ extern bool Drop_Blanks_From_Rejected;
 extern bool Drop_Blanks_From_Accepted;
 extern bool UseLocaleSettings;  // Use_Locale_Settings
 
+// HTML report
+extern std::string Html_Report_File_Name;
+extern std::int32_t Html_Report_Combinations;  // 0 or more
+
 // Subdirectories of the results directory for sequence outputs; empty
 // unless created.
 extern std::string AcceptedDirectoryRoot;

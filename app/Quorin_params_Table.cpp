@@ -121,6 +121,13 @@ void RegisterInputFormatParameters(TxtParamChain& chain)
     chain.AddParam("Read_U_As_T", title, 5, true, Read_U_As_T, Optional, nullptr);
 }
 
+void RegisterHtmlReportParameters(TxtParamChain& chain)
+{
+    const char* const title = "HTML report";
+    chain.AddParam("Html_Report_File_Name", title, 8, std::string(), Html_Report_File_Name, Optional);
+    chain.AddParam("Html_Report_Combinations", title, 8, 12, Html_Report_Combinations, Optional, nullptr);
+}
+
 }  // namespace
 
 void RegisterRunParameters(TxtParamChain& chain)
@@ -130,4 +137,5 @@ void RegisterRunParameters(TxtParamChain& chain)
     RegisterEnzymeParameters(chain);
     RegisterOutputParameters(chain);
     RegisterInputFormatParameters(chain);
+    RegisterHtmlReportParameters(chain);
 }

@@ -32,6 +32,7 @@ void SequenceLoop::ProcessFile(const std::string& fileName)
 {
     ++fileCount_;
     Say("\nOpening DNA file: ", ShownName(fileName), "... ");
+    files_.push_back({ShownName(fileName), 0, false});
     if (!source_.Open(fileName)) {
         unreadFiles_.push_back(ShownName(fileName));
         Say("FAILED.\n*****   ", source_.OpenFailure(), "\n\n");
@@ -39,6 +40,7 @@ void SequenceLoop::ProcessFile(const std::string& fileName)
         return;
     }
     Say("OK.\n");
+    files_.back().opened = true;
     reader_.SetInputStream(&source_.Stream());
     ReadRecords(ShownName(fileName));
     source_.Close();
@@ -76,6 +78,7 @@ void SequenceLoop::ReadRecords(const std::string& shownName)
         commit_.Commit(working_, result_);
     }
     if (dotsPrinted) std::cout << '\n';
+    files_.back().records = readCount;
     Say("Processed DNA sequences in file:      ", readCount, "\n", "Total so far processed DNA sequences: ",
         runningTotal_, "\n");
 }
