@@ -40,6 +40,7 @@ def prepare_demo(demo, work):
         params = f.read()
     # Every histogram, so that each chart has its block in the reports.
     params = re.sub(r"(?m)^Number_of_Best_Histograms\s.*$", "Number_of_Best_Histograms ALL", params)
+    params = re.sub(r"(?m)^Html_Report_File_Name\s.*$", "", params)
     params += "\nHtml_Report_File_Name " + PAGE + "\n"
     with open(params_path, "w") as f:
         f.write(params)
