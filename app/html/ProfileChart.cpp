@@ -14,7 +14,6 @@ constexpr double Left = 52;
 constexpr double Right = 12;
 constexpr double Top = 12;
 constexpr double Bottom = 36;
-constexpr double PeakWidth = 2.5;
 constexpr int XTicks = 10;
 constexpr int YTicks = 5;
 
@@ -48,7 +47,7 @@ void AppendAttribute(std::string& out, const char* name, const std::string& valu
     out += '"';
 }
 
-void AppendRect(std::string& out, double x, double y, double width, double height, const char* extra)
+void AppendRect(std::string& out, double x, double y, double width, double height)
 {
     out += "<rect x=\"";
     AppendFixed(out, x, 1);
@@ -58,8 +57,23 @@ void AppendRect(std::string& out, double x, double y, double width, double heigh
     AppendFixed(out, width, 1);
     out += "\" height=\"";
     AppendFixed(out, height, 1);
+    out += "\"/>";
+}
+
+// A peak or a part of one: a vertical stroke at x from y0 down to y1.
+// Strokes cost half the bytes of rectangles, and a page may hold
+// thousands of peaks; their width and colour come from the enclosing
+// <g class="peaks">, a part's own colour overrides it.
+void AppendStroke(std::string& out, double x, double y0, double y1, const std::string& colour)
+{
+    out += "<path d=\"M";
+    AppendFixed(out, x, 1);
+    out += ' ';
+    AppendFixed(out, y0, 1);
+    out += 'V';
+    AppendFixed(out, y1, 1);
     out += '"';
-    out += extra;
+    if (!colour.empty()) out += " stroke=\"" + colour + "\"";
     out += "/>";
 }
 
@@ -89,7 +103,7 @@ void AppendWindow(std::string& out, const ProfileChartInput& chart, const Frame&
     out += "&#8211;";
     AppendWhole(out, chart.Window.Maximum);
     out += " bp</title>";
-    AppendRect(out, x0, Top, x1 - x0, Height - Bottom - Top, "");
+    AppendRect(out, x0, Top, x1 - x0, Height - Bottom - Top);
     out += "</g>";
 }
 
@@ -146,16 +160,11 @@ void AppendStack(std::string& out, const ProfilePeak& peak, const ProfileChartIn
     std::uint32_t below = 0;
     for (std::size_t group = 0; group < sums.size(); ++group) {
         if (sums[group] == 0) continue;
-        const double top = frame.Y(below + sums[group]);
-        const std::string fill = " fill=\"" + chart.Groups->Colours[group] + "\"";
-        AppendRect(out, x, top, PeakWidth, frame.Y(below) - top, fill.c_str());
+        AppendStroke(out, x, frame.Y(below), frame.Y(below + sums[group]), chart.Groups->Colours[group]);
         below += sums[group];
     }
     // Sequences the taxa did not account for stay visible, uncoloured.
-    if (below < peak.Sequences) {
-        const double top = frame.Y(peak.Sequences);
-        AppendRect(out, x, top, PeakWidth, frame.Y(below) - top, "");
-    }
+    if (below < peak.Sequences) AppendStroke(out, x, frame.Y(below), frame.Y(peak.Sequences), "");
 }
 
 void AppendPeak(std::string& out, const ProfilePeak& peak, const ProfileChartInput& chart, const Frame& frame)
@@ -167,13 +176,11 @@ void AppendPeak(std::string& out, const ProfilePeak& peak, const ProfileChartInp
     out += "\"><title>";
     AppendEscaped(out, PeakTitle(peak, chart.TaxonNames));
     out += "</title>";
-    const double x = frame.X(peak.Length) - PeakWidth / 2;
-    if (chart.Groups != nullptr) {
+    const double x = frame.X(peak.Length);
+    if (chart.Groups != nullptr)
         AppendStack(out, peak, chart, frame, x);
-    } else {
-        const double top = frame.Y(peak.Sequences);
-        AppendRect(out, x, top, PeakWidth, frame.Y(0) - top, "");
-    }
+    else
+        AppendStroke(out, x, frame.Y(0), frame.Y(peak.Sequences), "");
     out += "</g>";
 }
 
@@ -201,6 +208,7 @@ void AppendProfileChart(std::string& out, const ProfileChartInput& chart)
     AppendOpening(out, chart);
     AppendWindow(out, chart, frame);
     AppendAxes(out, frame);
+    out += "<g class=\"peaks\" stroke=\"#222\" stroke-width=\"2.5\">";
     for (const ProfilePeak& peak : chart.Peaks) AppendPeak(out, peak, chart, frame);
-    out += "</svg>";
+    out += "</g></svg>";
 }

@@ -129,7 +129,7 @@ TEST_F(HtmlPage, StacksPeaksByTaxonAndDrawsTheHeatMapOnlyWithTaxa)
 {
     const std::string plain = Page(run.Model(), 12);
     EXPECT_EQ(plain.find("class=\"heatmap\""), std::string::npos);
-    EXPECT_EQ(plain.find("fill=\"#"), std::string::npos);
+    EXPECT_EQ(plain.find("stroke=\"#E69F00\""), std::string::npos);
     EXPECT_EQ(plain.find("class=\"legend\""), std::string::npos);
 
     const std::string taxa = Page(ReportModel(run.Statistics, run.Items(), Taxa()), 12);
@@ -137,7 +137,9 @@ TEST_F(HtmlPage, StacksPeaksByTaxonAndDrawsTheHeatMapOnlyWithTaxa)
     EXPECT_NE(taxa.find("<title>101 bp: 3 sequences\nBacillota: 2 (66.7%)\nPseudomonadota &lt;&amp;&gt; "
                         "&#39;x&#39;: 1 (33.3%)</title>"),
               std::string::npos);
-    // Bacillota, the most frequent taxon, takes the palette's first colour.
+    // Bacillota, the most frequent taxon, takes the palette's first colour:
+    // 2 of the 3 sequences at 101 bp, stacked from the base line.
+    EXPECT_NE(taxa.find("<path d=\"M144.1 164.0V62.7\" stroke=\"#E69F00\"/>"), std::string::npos);
     EXPECT_NE(taxa.find("<i style=\"background:#E69F00\"></i>Bacillota"), std::string::npos);
     // F&1 @ R<2> reached 2 of the 4 Bacillota sequences.
     EXPECT_NE(taxa.find("title=\"F&amp;1 @ R&lt;2&gt;, Bacillota: 2 of 4 sequences (50.0%)\">50</td>"),
@@ -150,6 +152,37 @@ TEST_F(HtmlPage, ShadesTheDetectionWindowOnlyWhenGiven)
     const ReportModel model = run.Model();
     EXPECT_NE(Page(model, 1).find("<title>Detection window 50&#8211;500 bp</title>"), std::string::npos);
     EXPECT_EQ(Page(model, 1, DetectionWindow{false, 50, 500}).find("class=\"window\""), std::string::npos);
+}
+
+template <typename Item>
+std::vector<Item> Numbered(const std::string& prefix, int count, const std::string& pattern)
+{
+    std::vector<Item> items(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) EXPECT_TRUE(items[static_cast<std::size_t>(i)].Assign(prefix + std::to_string(i), pattern));
+    return items;
+}
+
+// 30 x 20 primer pairs and 20 enzymes: every pair gets its compact row,
+// only the best 12 combinations get charts, here each with 400 peaks.
+TEST(HtmlPageSize, StaysReasonableForALargeRun)
+{
+    ReportFixture large({}, {}, {});
+    large.Forward = Numbered<ForwardPrimer>("F", 30, "ACGT");
+    large.Reverse = Numbered<ReversePrimer>("R", 20, "AAGG");
+    large.Enzymes = Numbered<Enzyme>("E", 20, "G^ATC");
+    large.Statistics = RunStatistics(30, 20, 20);
+    for (std::size_t f = 0; f < 30; ++f)
+        for (std::size_t r = 0; r < 20; ++r) {
+            large.AddAmplicons(f, r, {700, 701, 730, 760, 790, 800});
+            for (std::size_t e = 0; e < 20; ++e) large.AddTRFs(f, r, e, {{100, 200}, {150, 250}});
+        }
+    for (std::size_t e = 0; e < 12; ++e)
+        for (unsigned length = 50; length < 450; ++length) large.AddTRFs(0, 0, e, {{length, length + 1}});
+    const ReportModel model = large.Model();
+    std::ostringstream page;
+    WriteHtmlPage(page, model, RunSummary{}, BestCombinations(model, 12), HtmlPageSettings{});
+    EXPECT_EQ(PageCharts(page.str()).size(), 24U);
+    EXPECT_LT(page.str().size(), 2'000'000U) << "bytes";
 }
 
 TEST_F(HtmlPage, MatchesItsGoldenFiles)
