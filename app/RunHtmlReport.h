@@ -1,6 +1,11 @@
 #pragma once
 // The run's HTML page, written after the text reports from the same model.
 // Reads the run globals: the page writer in app/html/ does not.
+// Its cost is small beside the text reports: 1.7 ms of CPU against 129 ms
+// for the model and every text report of the shipped dictionaries' largest
+// configuration (bench/Reports_bench.cpp, BM_HtmlPage vs BM_AllReports);
+// W1 of scripts/bench.sh, best of 5: 0.41 s wall with the page, 0.39 s
+// without, CPU 0.33 s both.
 
 #include "app/InputOutcome.h"
 #include "app/html/HtmlPage.h"
