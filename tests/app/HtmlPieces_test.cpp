@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct EscapeCase {
     const char* text;
     const char* escaped;
 };
+
+void PrintTo(const EscapeCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
 
 class HtmlEscape : public ::testing::TestWithParam<EscapeCase> {};
 
@@ -61,6 +64,8 @@ struct AxisCase {
     std::uint32_t step;
     std::uint32_t end;
 };
+
+void PrintTo(const AxisCase& c, std::ostream* out) { *out << "maximum " << c.maximum << ", " << c.maxTicks << " ticks"; }
 
 class NiceAxisTicks : public ::testing::TestWithParam<AxisCase> {};
 
