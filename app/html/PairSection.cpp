@@ -136,30 +136,50 @@ void AppendHeatMap(std::string& out, const ReportModel& model)
     out += "</table></div>\n";
 }
 
-}  // namespace
-
-void AppendSparkline(std::string& out, const LengthHisto& histogram, std::size_t points)
+// The counts between the first and last length, summed into at most
+// `points` buckets of equal width; empty for an empty histogram.
+std::vector<std::uint64_t> Buckets(const LengthHisto& histogram, std::size_t points)
 {
     const std::int32_t first = histogram.FirstValue();
-    if (first < 0 || points == 0) return;
+    if (first < 0 || points == 0) return {};
     const std::size_t span = static_cast<std::size_t>(histogram.LastValue() - first) + 1;
     const std::size_t buckets = std::min(points, span);
     std::vector<std::uint64_t> sums(buckets, 0);
     for (std::size_t offset = 0; offset < span; ++offset)
-        sums[offset * buckets / span] += histogram.Count(static_cast<unsigned>(first + static_cast<std::int32_t>(offset)));
-    const std::uint64_t highest = *std::max_element(sums.begin(), sums.end());
-    const LinearScale x(0, buckets > 1 ? static_cast<double>(buckets - 1) : 1.0, 1, SparkWidth - 1);
-    const LinearScale y(0, static_cast<double>(highest), SparkHeight - 1, 1);
+        sums[offset * buckets / span] += histogram.Count(static_cast<unsigned>(first) + static_cast<unsigned>(offset));
+    return sums;
+}
+
+void AppendPoint(std::string& out, double x, double y)
+{
+    AppendFixed(out, x, 1);
+    out += ',';
+    AppendFixed(out, y, 1);
+}
+
+}  // namespace
+
+void AppendSparkline(std::string& out, const LengthHisto& histogram, std::size_t points)
+{
+    const std::vector<std::uint64_t> sums = Buckets(histogram, points);
+    if (sums.empty()) return;
     out += "<svg class=\"spark\" width=\"96\" height=\"18\"><title>";
-    AppendWhole(out, static_cast<std::uint64_t>(first));
+    AppendWhole(out, static_cast<std::uint64_t>(histogram.FirstValue()));
     out += "&#8211;";
     AppendWhole(out, static_cast<std::uint64_t>(histogram.LastValue()));
     out += " bp</title><polyline points=\"";
-    for (std::size_t b = 0; b < buckets; ++b) {
-        if (b != 0) out += ' ';
-        AppendFixed(out, buckets == 1 ? SparkWidth / 2 : x(static_cast<double>(b)), 1);
-        out += ',';
-        AppendFixed(out, y(static_cast<double>(sums[b])), 1);
+    const LinearScale y(0, static_cast<double>(*std::max_element(sums.begin(), sums.end())), SparkHeight - 1, 1);
+    if (sums.size() == 1) {
+        // One length: a line needs two points, so a spike in the middle.
+        AppendPoint(out, SparkWidth / 2, y(0));
+        out += ' ';
+        AppendPoint(out, SparkWidth / 2, y(static_cast<double>(sums[0])));
+    } else {
+        const LinearScale x(0, static_cast<double>(sums.size() - 1), 1, SparkWidth - 1);
+        for (std::size_t b = 0; b < sums.size(); ++b) {
+            if (b != 0) out += ' ';
+            AppendPoint(out, x(static_cast<double>(b)), y(static_cast<double>(sums[b])));
+        }
     }
     out += "\"/></svg>";
 }

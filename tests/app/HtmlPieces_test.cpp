@@ -3,6 +3,7 @@
 
 #include "app/html/ChartAxis.h"
 #include "app/html/HtmlText.h"
+#include "app/html/PageSections.h"
 #include "app/html/ProfileChart.h"
 #include "app/html/TRFProfile.h"
 #include "app/html/TaxonPalette.h"
@@ -191,6 +192,35 @@ TEST(PeakTitle, ListsTheTaxaMostFirstWithTheirShare)
     const std::vector<std::string> names = {"Firmicutes", "Bacteroidota"};
     EXPECT_EQ(PeakTitle(peak, &names), "291 bp: 4 sequences\nBacteroidota: 3 (75.0%)\nFirmicutes: 1 (25.0%)");
     EXPECT_EQ(PeakTitle({50, 1, {}}, nullptr), "50 bp: 1 sequence");
+}
+
+std::size_t PointsOf(const std::string& svg)
+{
+    const std::size_t from = svg.find("points=\"");
+    if (from == std::string::npos) return 0;
+    const std::string points = svg.substr(from + 8, svg.find('"', from + 8) - from - 8);
+    return static_cast<std::size_t>(std::count(points.begin(), points.end(), ','));
+}
+
+TEST(AmpliconSparkline, KeepsEveryPairSmallAndShowsASingleLength)
+{
+    std::string none;
+    AppendSparkline(none, LengthHisto(10), 48);
+    EXPECT_EQ(none, "");
+
+    std::string single;
+    AppendSparkline(single, Histogram({291, 291}), 48);
+    EXPECT_NE(single.find("<title>291&#8211;291 bp</title><polyline points=\"48.0,17.0 48.0,1.0\"/>"),
+              std::string::npos) << single;
+
+    LengthHisto wide(10);
+    for (unsigned length = 100; length < 1600; ++length) wide.Add(length);
+    std::string line;
+    AppendSparkline(line, wide, 48);
+    EXPECT_EQ(PointsOf(line), 48U);
+    std::string narrow;
+    AppendSparkline(narrow, Histogram({287, 289, 290, 293}), 48);
+    EXPECT_EQ(PointsOf(narrow), 7U);  // one point per length from 287 to 293
 }
 
 }  // namespace
