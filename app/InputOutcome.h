@@ -10,7 +10,10 @@
 // One entry of DNA_File_Names as the run met it.
 struct InputFileRecords {
     std::string name;      // as shown in messages
-    unsigned records = 0;  // records read, as the console counts them
+    // Records read: valid, invalid or without letters. The console's count
+    // ("Processed DNA sequences in file") also counts the reader's answer
+    // at the end of the input, so it says 1 for an empty file.
+    unsigned records = 0;
     bool opened = false;
 };
 

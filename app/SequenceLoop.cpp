@@ -68,17 +68,22 @@ void SequenceLoop::ReadRecords(const std::string& shownName)
         // reported as invalid: the run stops on it.
         if (input.eof()) StopIfDamaged(shownName, readCount);
         if (!valid) {
+            ++files_.back().records;
             Say("\n\n*****   DNA pattern ", readCount, " in file ", shownName, " is not valid.\n", "*****   ",
                 RejectionText(reader_.Rejection(), reading_), "\n\n");
             continue;
         }
-        if (working_.LetterCount() == 0) continue;
+        if (working_.LetterCount() == 0) {
+            // The reader's answer at the end of the input is no record.
+            if (!(input.eof() && working_.Title().empty())) ++files_.back().records;
+            continue;
+        }
+        ++files_.back().records;
         CountEvaluated(countdown, dotsPrinted);
         evaluator_.Evaluate(working_, result_);
         commit_.Commit(working_, result_);
     }
     if (dotsPrinted) std::cout << '\n';
-    files_.back().records = readCount;
     Say("Processed DNA sequences in file:      ", readCount, "\n", "Total so far processed DNA sequences: ",
         runningTotal_, "\n");
 }

@@ -63,6 +63,28 @@ TEST(HtmlReport, TellsTheRunAndLeavesTheTextReportsAsTheyWere)
         ExpectMatchesGolden(ReadFile(dir.File(std::string("out/") + name)), std::string("app/endtoend/expected/") + name);
 }
 
+// The page counts records, not the reader's last answer: an empty file
+// read none, where the console says 1.
+TEST(HtmlReport, CountsTheRecordsOfEachFileValidAndRejected)
+{
+    TempDir dir("html-counts");
+    CopyInputs(dir);
+    WriteFile(dir.File("empty.fasta"), "");
+    WriteFile(dir.File("more.fasta"), ">a\nAGAGTTTGATCCTGGCTCAGGATTGGCC\n>no letters\n>bad\nACGT!!\n>c\nAGAGTTTGATCC\n");
+    WriteFile(dir.File("params.txt"), std::string(InputLines) +
+                                          "DNA_File_Names  empty.fasta\nDNA_File_Names  more.fasta\n"
+                                          "Output_Directory_Root  out\nOutput_Directory_Append_Date  NO\n"
+                                          "Html_Report_File_Name  report.html\n");
+    const CommandResult run = RunQuorin("params.txt", dir.Path());
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    const std::string page = ReadFile(dir.File("out/report.html"));
+    for (const char* row : {"<tr><th>first.fasta</th><td>1</td></tr>", "<tr><th>empty.fasta</th><td>0</td></tr>",
+                            "<tr><th>more.fasta</th><td>4</td></tr>", "<tr><th>Sequences read</th><td>5</td></tr>",
+                            "<tr><th>Valid sequences analysed</th><td>3</td></tr>",
+                            "<tr><th>Rejected (not valid or empty)</th><td>2</td></tr>"})
+        EXPECT_NE(page.find(row), std::string::npos) << row;
+}
+
 TEST(HtmlReport, ChartsNothingWithNoCombinationsAndIsNotWrittenWithoutAName)
 {
     TempDir none("html-none");
