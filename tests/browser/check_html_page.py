@@ -21,7 +21,7 @@ import subprocess
 import sys
 
 COMBINATIONS = 12  # Html_Report_Combinations at its default
-PAGE = "demo_page.html"
+PAGE = "report.html"  # as the demo's parameter file names it
 SCREENSHOT = "demo_page.png"
 
 
@@ -31,7 +31,7 @@ def fail(message):
 
 
 def prepare_demo(demo, work):
-    """A fresh copy of the demo folder whose parameter file asks for the page."""
+    """A fresh copy of the demo folder, its parameter file asking for every histogram."""
     folder = os.path.join(work, "demo")
     shutil.rmtree(folder, ignore_errors=True)
     shutil.copytree(demo, folder, ignore=shutil.ignore_patterns("demo_results"))
@@ -40,8 +40,8 @@ def prepare_demo(demo, work):
         params = f.read()
     # Every histogram, so that each chart has its block in the reports.
     params = re.sub(r"(?m)^Number_of_Best_Histograms\s.*$", "Number_of_Best_Histograms ALL", params)
-    params = re.sub(r"(?m)^Html_Report_File_Name\s.*$", "", params)
-    params += "\nHtml_Report_File_Name " + PAGE + "\n"
+    if not re.search(r"(?m)^Html_Report_File_Name\s+" + re.escape(PAGE) + r"\s*$", params):
+        fail("the demo's parameter file does not ask for " + PAGE)
     with open(params_path, "w") as f:
         f.write(params)
     return folder
