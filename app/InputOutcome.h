@@ -7,6 +7,16 @@
 #include <string>
 #include <vector>
 
+// One entry of DNA_File_Names as the run met it.
+struct InputFileRecords {
+    std::string name;      // as shown in messages
+    // Records read: valid, invalid or without letters. The console's count
+    // ("Processed DNA sequences in file") also counts the reader's answer
+    // at the end of the input, so it says 1 for an empty file.
+    unsigned records = 0;
+    bool opened = false;
+};
+
 struct InputOutcome {
     std::size_t fileCount = 0;            // DNA_File_Names, a file named twice counted twice
     std::vector<std::string> unreadFiles;  // as shown in messages, in list order

@@ -58,6 +58,8 @@ std::int32_t Detection_Min_Length;
 std::int32_t Detection_Max_Length;
 std::int32_t Size_Resolution;
 std::string Resolution_Output_File_Name;
+std::string Html_Report_File_Name;
+std::int32_t Html_Report_Combinations;
 
 std::string AcceptedDirectoryRoot;
 std::string RejectedDirectoryRoot;

@@ -82,6 +82,9 @@ extern std::int32_t Detection_Min_Length;  // bp, inclusive
 extern std::int32_t Detection_Max_Length;  // bp, inclusive
 extern std::int32_t Size_Resolution;       // bp; lengths this close fall into one peak
 extern std::string Resolution_Output_File_Name;
+// HTML report
+extern std::string Html_Report_File_Name;
+extern std::int32_t Html_Report_Combinations;  // 0 or more
 
 // Subdirectories of the results directory for sequence outputs; empty
 // unless created.

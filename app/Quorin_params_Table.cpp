@@ -131,6 +131,14 @@ void RegisterResolvingPowerParameters(TxtParamChain& chain)
     chain.AddParam("Resolution_Output_File_Name", title, 7, std::string(), Resolution_Output_File_Name, Optional);
 }
 
+// One self-contained page of charts over the same model as the text reports.
+void RegisterHtmlReportParameters(TxtParamChain& chain)
+{
+    const char* const title = "HTML report";
+    chain.AddParam("Html_Report_File_Name", title, 8, std::string(), Html_Report_File_Name, Optional);
+    chain.AddParam("Html_Report_Combinations", title, 8, 12, Html_Report_Combinations, Optional, nullptr);
+}
+
 }  // namespace
 
 void RegisterRunParameters(TxtParamChain& chain)
@@ -141,4 +149,5 @@ void RegisterRunParameters(TxtParamChain& chain)
     RegisterOutputParameters(chain);
     RegisterInputFormatParameters(chain);
     RegisterResolvingPowerParameters(chain);
+    RegisterHtmlReportParameters(chain);
 }

@@ -4,14 +4,17 @@
 #include "app/MatchingEngine.h"
 #include "app/OutputCheck.h"
 #include "app/Quorin_globals.h"
+#include "app/RunHtmlReport.h"
 #include "app/RunReports.h"
 #include "app/RunStatistics.h"
+#include "app/html/HtmlText.h"
 #include "app/SequenceCommit.h"
 #include "app/SequenceEvaluator.h"
 #include "app/SequenceLoop.h"
 #include "util/ConsoleUtils.h"
 #include "util/RunError.h"
 
+#include <chrono>
 #include <iostream>
 #include <memory>
 #include <utility>
@@ -57,7 +60,12 @@ std::unique_ptr<GroupedAmpliconFiles> CreateGroupFiles()
     return files;
 }
 
-InputOutcome CollectStatistics(RunStatistics& statistics)
+struct CollectedInput {
+    InputOutcome outcome;
+    std::vector<InputFileRecords> files;
+};
+
+CollectedInput CollectStatistics(RunStatistics& statistics)
 {
     SequenceOutputs outputs = RunOutputs();
     std::unique_ptr<GroupedAmpliconFiles> grouped = CreateGroupFiles();
@@ -73,7 +81,7 @@ InputOutcome CollectStatistics(RunStatistics& statistics)
     SequenceLoop loop(evaluator, commit, reading, ScreenStream);
     loop.ProcessFiles(DNA_FileNames);
     if (grouped) grouped->FlushAll();
-    return loop.Outcome();
+    return {loop.Outcome(), loop.Files()};
 }
 
 // The last lines of a run that had unusable input, after everything else
@@ -92,9 +100,16 @@ bool TellInputFailures(const InputOutcome& outcome)
 
 int RunAnalysis()
 {
+    const auto start = std::chrono::steady_clock::now();
     RunStatistics statistics(ForwardPrimers.size(), ReversePrimers.size(), Enzymes.size());
-    const InputOutcome outcome = CollectStatistics(statistics);
-    WriteRunReports(BuildRunReportModel(std::move(statistics)));
+    const CollectedInput input = CollectStatistics(statistics);
+    const InputOutcome& outcome = input.outcome;
+    const ReportModel model = BuildRunReportModel(std::move(statistics));
+    WriteRunReports(model);
+    // The page tells the time of everything before it: reading, evaluating
+    // and the text reports.
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    WriteRunHtmlReport(model, RunSummaryOf(outcome, input.files, FixedText(elapsed.count(), 1) + " s"));
     const bool failed = TellInputFailures(outcome);
     if (InteractiveRun) {
         std::cout << "\n\nPress any key to exit...";

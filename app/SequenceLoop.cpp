@@ -32,6 +32,7 @@ void SequenceLoop::ProcessFile(const std::string& fileName)
 {
     ++fileCount_;
     Say("\nOpening DNA file: ", ShownName(fileName), "... ");
+    files_.push_back({ShownName(fileName), 0, false});
     if (!source_.Open(fileName)) {
         unreadFiles_.push_back(ShownName(fileName));
         Say("FAILED.\n*****   ", source_.OpenFailure(), "\n\n");
@@ -39,6 +40,7 @@ void SequenceLoop::ProcessFile(const std::string& fileName)
         return;
     }
     Say("OK.\n");
+    files_.back().opened = true;
     reader_.SetInputStream(&source_.Stream());
     ReadRecords(ShownName(fileName));
     source_.Close();
@@ -66,11 +68,17 @@ void SequenceLoop::ReadRecords(const std::string& shownName)
         // reported as invalid: the run stops on it.
         if (input.eof()) StopIfDamaged(shownName, readCount);
         if (!valid) {
+            ++files_.back().records;
             Say("\n\n*****   DNA pattern ", readCount, " in file ", shownName, " is not valid.\n", "*****   ",
                 RejectionText(reader_.Rejection(), reading_), "\n\n");
             continue;
         }
-        if (working_.LetterCount() == 0) continue;
+        if (working_.LetterCount() == 0) {
+            // The reader's answer at the end of the input is no record.
+            if (!(input.eof() && working_.Title().empty())) ++files_.back().records;
+            continue;
+        }
+        ++files_.back().records;
         CountEvaluated(countdown, dotsPrinted);
         evaluator_.Evaluate(working_, result_);
         commit_.Commit(working_, result_);

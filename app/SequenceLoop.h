@@ -30,6 +30,8 @@ public:
     unsigned RunningTotal() const { return runningTotal_; }
     // The files read so far, those that did not open and the total.
     InputOutcome Outcome() const;
+    // Every file named so far, with the records read from it.
+    const std::vector<InputFileRecords>& Files() const { return files_; }
 
 private:
     void ProcessFile(const std::string& fileName);
@@ -55,4 +57,5 @@ private:
     unsigned runningTotal_ = 0;
     std::size_t fileCount_ = 0;
     std::vector<std::string> unreadFiles_;
+    std::vector<InputFileRecords> files_;
 };

@@ -8,6 +8,8 @@
 // statistics are made once; each iteration builds the report model (ranked
 // records) and writes every report into a scratch directory.
 
+#include "app/RunHtmlReport.h"
+#include "app/html/HtmlPage.h"
 #include "app/reports/Reports.h"
 
 #include <benchmark/benchmark.h>
@@ -151,7 +153,27 @@ void BM_FragmentsPivotTable(benchmark::State& state)
     state.counters["lines per enzyme"] = static_cast<double>(lines) / EnzymeCount;
 }
 
+// The HTML page of the same run with its default 12 combinations, written
+// after the text reports from the same model: to compare with
+// BM_AllReports, which builds the model and writes every text report.
+void BM_HtmlPage(benchmark::State& state)
+{
+    const Configuration& run = Run16S();
+    const ReportModel model(run.statistics, ReportItems{run.forward, run.reverse, run.enzymes});
+    RunSummary summary;
+    summary.SequencesRead = Sequences;
+    summary.ValidSequences = Sequences;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::ostringstream page;
+        WriteHtmlPage(page, model, summary, BestCombinations(model, 12), HtmlPageSettings{});
+        bytes = page.str().size();
+    }
+    state.counters["page bytes"] = static_cast<double>(bytes);
+}
+
 }  // namespace
 
 BENCHMARK(BM_AllReports)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FragmentsPivotTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HtmlPage)->Unit(benchmark::kMillisecond);

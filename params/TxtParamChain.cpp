@@ -150,6 +150,14 @@ const char* TxtParamChain::FindCategoryName(std::int32_t category) const
     return nullptr;
 }
 
+std::vector<const TxtParam*> TxtParamChain::NonDefaultParams() const
+{
+    std::vector<const TxtParam*> changed;
+    for (const TxtParam& p : params_)
+        if (!p.IsDefault()) changed.push_back(&p);
+    return changed;
+}
+
 void TxtParamChain::WriteToStream(std::ostream& out) const
 {
     if (CountNonDefaults() > 0) {

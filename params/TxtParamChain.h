@@ -42,6 +42,9 @@ public:
     // Exact, case-sensitive name; null when not registered.
     TxtParam* FindParam(const std::string& name);
     const TxtParam* FindParam(const std::string& name) const;
+    // The parameters set to another value than their default, in
+    // registration order (the records stay owned by the chain).
+    std::vector<const TxtParam*> NonDefaultParams() const;
     int CountDefaults() const;
     int CountNonDefaults() const;
     int CountRequiredNonSet() const;

@@ -16,6 +16,8 @@
 #   W6  the plain file concatenated 20 times (about 100,000 sequences)
 #   W1-gz, W1-rna, W6-gz  W1 and W6 read from gzip and RNA copies of their
 #       files, best of three runs against the plain file's best of three
+#   W1-html  W1 with the HTML page (Html_Report_File_Name), best of three
+#       runs against W1 without it, the other results compared
 # each with the indexed engine (the default) and with the reference scans
 # (QUORIN_ENGINE=reference; on W6 only with --reference-w6, it takes
 # minutes), and checks that both leave byte-identical results. Peer rows:
@@ -212,6 +214,23 @@ format_pair() {
 format_pair W1-gz "$plain" "$work/rRNA16S.gold.fasta.gz"
 format_pair W1-rna "$plain" "$work/rRNA16S.gold.rna.fasta"
 format_pair W6-gz "$w6" "$w6.gz"
+
+# The HTML page is written after the text reports from the same model; its
+# cost is the ratio of W1 with it to W1 without it, best of three each.
+page_pair() {
+  local off_wall on_wall same=identical ratio
+  off_wall=$(best_of_three W1-nohtml "$(parameters "$plain")")
+  on_wall=$(best_of_three W1-html "$(parameters "$plain" "Html_Report_File_Name  report.html")")
+  diff -r -x log_of_analysis -x report.html "$work/W1-nohtml/indexed/results" "$work/W1-html/indexed/results" \
+    > "$work/W1-html/diff.txt" || same="DIFFERENT (see $work/W1-html/diff.txt)"
+  ratio=$(awk -v v="$on_wall" -v p="$off_wall" 'BEGIN { printf "%.2f", (p > 0 ? v / p : 0) }')
+  local size
+  size=$(wc -c < "$work/W1-html/indexed/results/report.html")
+  echo "| W1-html | best of 3 | $on_wall | | | | | without page $off_wall s, ratio $ratio | | $same; page $size bytes |" >> "$summary"
+  printf '%-7s best wall %6ss, without page %6ss: ratio %s  %s, page %s bytes\n' W1-html "$on_wall" "$off_wall" \
+    "$ratio" "$same" "$size"
+}
+page_pair
 
 if [ "$peers" = yes ]; then
   peer W1-peer 0 W1

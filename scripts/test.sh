@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds quorin with its tests and the benchmark programs (Debug, warnings
-# as errors) and runs every test through CTest. The benchmarks are built so
-# that they keep compiling; they are not run. Pass -DQUORIN_SANITIZE=ON (or
-# any CMake option) to change the build, e.g. scripts/test.sh
-# -DQUORIN_SANITIZE=ON.
+# as errors) and runs every test through CTest, among them the check of
+# the demo's HTML page in headless Chromium (installed when missing). The
+# benchmarks are built so that they keep compiling; they are not run.
+# Pass -DQUORIN_SANITIZE=ON (or any CMake option) to change the build, e.g.
+# scripts/test.sh -DQUORIN_SANITIZE=ON.
 #
 # In CI (CI=true) two stages follow: the whole suite and the demo built with
 # AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets
@@ -12,6 +13,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/install-locale.sh"
+bash "$root/scripts/install-browser.sh"
 
 # Builds in $1 with the remaining CMake options and runs every test.
 run_suite() {

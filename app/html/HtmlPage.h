@@ -1,0 +1,69 @@
+#pragma once
+// The run's HTML page: one self-contained file (inline CSS and SVG, no
+// script, nothing fetched) with, top to bottom, the run, the primer pairs
+// and the virtual electropherograms of the best pair/enzyme combinations.
+// The writer reads the report model and the plain values below; the run
+// globals stay in app/ (app/RunHtmlReport.cpp fills these from them).
+//
+// Markup that tests and reviewers rely on: every electropherogram is an
+// <svg class="trf-profile"> with data-forward-primer, data-reverse-primer,
+// data-enzyme (names as the text reports show them) and data-end
+// ("forward" or "reverse"); each of its peaks is one element with
+// class="peak", data-length (bp) and data-sequences, equal to a line of
+// the T-RF histogram of that pair, enzyme and end.
+
+#include "app/reports/ReportModel.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct RunInput {
+    std::string Name;           // as the console shows it
+    std::uint64_t Records = 0;  // records read from it
+    bool Opened = true;
+};
+
+struct RunSummary {
+    std::vector<RunInput> Inputs;
+    std::uint64_t SequencesRead = 0;      // records over all inputs
+    std::uint64_t ValidSequences = 0;     // evaluated
+    std::uint64_t RejectedSequences = 0;  // not valid or without letters
+    // Parameters set to other values than their defaults: name, value text.
+    std::vector<std::pair<std::string, std::string>> ChangedSettings;
+    std::string RunTime;  // shown as given ("3.4 s"); empty: not shown
+};
+
+// One combination to chart: both ends of one pair and enzyme.
+struct PageCombination {
+    std::size_t PairEnzymeIndex = 0;  // as ReportModel::PairEnzymeIndex
+    // What the ranking knows of it, shown beside the charts in this order:
+    // label, value text.
+    std::vector<std::pair<std::string, std::string>> Figures;
+};
+
+// The fragment lengths a sequencer sizes reliably, shaded on every chart.
+struct DetectionWindow {
+    bool Shown = true;
+    std::uint32_t Minimum = 50;   // bp
+    std::uint32_t Maximum = 500;  // bp
+};
+
+struct HtmlPageSettings {
+    std::string Directory;  // the results directory
+    std::string FileName;   // empty: no page
+    DetectionWindow Window;
+    // How the combinations were chosen, one sentence for the page.
+    std::string RankingNote;
+};
+
+void WriteHtmlPage(std::ostream& out, const ReportModel& model, const RunSummary& run,
+                   const std::vector<PageCombination>& combinations, const HtmlPageSettings& settings);
+
+// The page into settings.Directory/settings.FileName; nothing without a
+// name. A failed write throws the run's RunError naming the file.
+void WriteHtmlReport(const ReportModel& model, const RunSummary& run,
+                     const std::vector<PageCombination>& combinations, const HtmlPageSettings& settings);

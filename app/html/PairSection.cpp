@@ -1,0 +1,194 @@
+#include "app/html/ChartAxis.h"
+#include "app/html/HtmlText.h"
+#include "app/html/PageSections.h"
+
+#include <algorithm>
+#include <locale>
+#include <numeric>
+#include <sstream>
+
+namespace {
+
+constexpr std::size_t SparkPoints = 48;
+constexpr double SparkWidth = 96;
+constexpr double SparkHeight = 18;
+// The heat map stays readable on a screen: the best pairs against the
+// most frequent taxa.
+constexpr std::size_t HeatPairs = 30;
+constexpr std::size_t HeatTaxa = 24;
+
+// As the primer-pair report writes its averages: 6 significant digits.
+std::string ReportReal(double value)
+{
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << value;
+    return out.str();
+}
+
+void AppendCell(std::string& out, const std::string& text)
+{
+    out += "<td>";
+    AppendEscaped(out, text);
+    out += "</td>";
+}
+
+void AppendShareBar(std::string& out, std::uint32_t matches, std::uint64_t valid)
+{
+    const std::string percent = PercentText(matches, valid);
+    out += "<td class=\"share\"><span class=\"bar\" style=\"width:";
+    out += percent;
+    out += "%\"></span></td><td>";
+    out += percent;
+    out += "</td>";
+}
+
+void AppendPairRow(std::string& out, const ReportModel& model, const PrimerStat& pair, std::size_t rank,
+                   std::uint64_t valid)
+{
+    out += "<tr><td>";
+    AppendWhole(out, rank);
+    out += "</td>";
+    AppendCell(out, model.ForwardName(pair.ForwardIndex).Shown);
+    AppendCell(out, model.ReverseName(pair.ReverseIndex).Shown);
+    AppendShareBar(out, pair.DNAMatches, valid);
+    AppendCell(out, std::to_string(pair.DNAMatches));
+    const LengthSummary& lengths = pair.Amplicons;
+    AppendCell(out, std::to_string(lengths.DifferentLengths));
+    AppendCell(out, std::to_string(lengths.Minimum));
+    AppendCell(out, std::to_string(lengths.Maximum));
+    AppendCell(out, ReportReal(lengths.Average));
+    AppendCell(out, ReportReal(lengths.StandardDeviation));
+    out += "<td>";
+    if (pair.DNAMatches != 0) AppendSparkline(out, model.AmpliconHisto(pair), SparkPoints);
+    out += "</td></tr>\n";
+}
+
+void AppendPairTable(std::string& out, const ReportModel& model, const RunSummary& run)
+{
+    out += "<table class=\"pairs\">\n<tr><th>row</th><th>forward</th><th>reverse</th><th>share of valid "
+           "sequences</th><th>%</th><th>DNA matches</th><th>different lengths</th><th>min</th><th>max</th>"
+           "<th>average</th><th>std.dev.</th><th>amplicon lengths</th></tr>\n";
+    std::size_t rank = 0;
+    for (std::size_t p : model.PairRanking()) AppendPairRow(out, model, model.Pairs()[p], ++rank, run.ValidSequences);
+    out += "</table>\n";
+}
+
+std::vector<std::size_t> FrequentTaxa(const TaxonCounts& taxa)
+{
+    std::vector<std::size_t> order(taxa.Names.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    const auto count = [&taxa](std::size_t id) { return id < taxa.Sequences.size() ? taxa.Sequences[id] : 0U; };
+    std::stable_sort(order.begin(), order.end(), [&count](std::size_t a, std::size_t b) { return count(a) > count(b); });
+    if (order.size() > HeatTaxa) order.resize(HeatTaxa);
+    return order;
+}
+
+void AppendHeatCell(std::string& out, std::uint32_t matched, std::uint32_t sequences, const std::string& what)
+{
+    const double share = sequences == 0 ? 0.0 : static_cast<double>(matched) / sequences;
+    const std::string percent = PercentText(matched, sequences);
+    out += "<td class=\"heat\" style=\"background:rgba(0,114,178,";
+    AppendFixed(out, share, 2);
+    out += share > 0.55 ? ");color:#fff\"" : ")\"";
+    out += " title=\"";
+    AppendEscaped(out, what + ": " + std::to_string(matched) + " of " + std::to_string(sequences) + " sequences (" +
+                           percent + "%)");
+    out += "\">";
+    AppendFixed(out, 100.0 * share, 0);
+    out += "</td>";
+}
+
+void AppendHeatRow(std::string& out, const ReportModel& model, std::size_t p, const std::vector<std::size_t>& taxa)
+{
+    const PrimerStat& pair = model.Pairs()[p];
+    const std::string name =
+        model.ForwardName(pair.ForwardIndex).Shown + " @ " + model.ReverseName(pair.ReverseIndex).Shown;
+    out += "<tr><th>";
+    AppendEscaped(out, name);
+    out += "</th>";
+    const TaxonCounts& counts = model.Taxa();
+    const std::vector<std::uint32_t>* matched = p < counts.PairMatched.size() ? &counts.PairMatched[p] : nullptr;
+    for (std::size_t taxon : taxa) {
+        const std::uint32_t hits = matched != nullptr && taxon < matched->size() ? (*matched)[taxon] : 0;
+        AppendHeatCell(out, hits, counts.Sequences[taxon], name + ", " + counts.Names[taxon]);
+    }
+    out += "</tr>\n";
+}
+
+void AppendHeatMap(std::string& out, const ReportModel& model)
+{
+    const TaxonCounts& counts = model.Taxa();
+    const std::vector<std::size_t> taxa = FrequentTaxa(counts);
+    const std::size_t pairs = std::min(HeatPairs, model.PairRanking().size());
+    out += "<h3>Coverage of the taxa (percent of each taxon's sequences)</h3>\n<p>The best ";
+    AppendWhole(out, pairs);
+    out += " pairs and the ";
+    AppendWhole(out, taxa.size());
+    out += " taxa with the most sequences.</p>\n<div class=\"scroll\"><table class=\"heatmap\">\n<tr><th>pair</th>";
+    for (std::size_t taxon : taxa) {
+        out += "<th class=\"taxon\"><span>";
+        AppendEscaped(out, counts.Names[taxon]);
+        out += "</span></th>";
+    }
+    out += "</tr>\n";
+    for (std::size_t row = 0; row < pairs; ++row) AppendHeatRow(out, model, model.PairRanking()[row], taxa);
+    out += "</table></div>\n";
+}
+
+// The counts between the first and last length, summed into at most
+// `points` buckets of equal width; empty for an empty histogram.
+std::vector<std::uint64_t> Buckets(const LengthHisto& histogram, std::size_t points)
+{
+    const std::int32_t first = histogram.FirstValue();
+    if (first < 0 || points == 0) return {};
+    const std::size_t span = static_cast<std::size_t>(histogram.LastValue() - first) + 1;
+    const std::size_t buckets = std::min(points, span);
+    std::vector<std::uint64_t> sums(buckets, 0);
+    for (std::size_t offset = 0; offset < span; ++offset)
+        sums[offset * buckets / span] += histogram.Count(static_cast<unsigned>(first) + static_cast<unsigned>(offset));
+    return sums;
+}
+
+void AppendPoint(std::string& out, double x, double y)
+{
+    AppendFixed(out, x, 1);
+    out += ',';
+    AppendFixed(out, y, 1);
+}
+
+}  // namespace
+
+void AppendSparkline(std::string& out, const LengthHisto& histogram, std::size_t points)
+{
+    const std::vector<std::uint64_t> sums = Buckets(histogram, points);
+    if (sums.empty()) return;
+    out += "<svg class=\"spark\" width=\"96\" height=\"18\"><title>";
+    AppendWhole(out, static_cast<std::uint64_t>(histogram.FirstValue()));
+    out += "&#8211;";
+    AppendWhole(out, static_cast<std::uint64_t>(histogram.LastValue()));
+    out += " bp</title><polyline points=\"";
+    const LinearScale y(0, static_cast<double>(*std::max_element(sums.begin(), sums.end())), SparkHeight - 1, 1);
+    if (sums.size() == 1) {
+        // One length: a line needs two points, so a spike in the middle.
+        AppendPoint(out, SparkWidth / 2, y(0));
+        out += ' ';
+        AppendPoint(out, SparkWidth / 2, y(static_cast<double>(sums[0])));
+    } else {
+        const LinearScale x(0, static_cast<double>(sums.size() - 1), 1, SparkWidth - 1);
+        for (std::size_t b = 0; b < sums.size(); ++b) {
+            if (b != 0) out += ' ';
+            AppendPoint(out, x(static_cast<double>(b)), y(static_cast<double>(sums[b])));
+        }
+    }
+    out += "\"/></svg>";
+}
+
+void AppendPairSection(std::string& out, const ReportModel& model, const RunSummary& run)
+{
+    out += "<section id=\"pairs\">\n<h2>2. Primer pairs ranked by DNA matches</h2>\n<div class=\"scroll\">";
+    AppendPairTable(out, model, run);
+    out += "</div>\n";
+    if (!model.Taxa().Empty()) AppendHeatMap(out, model);
+    out += "</section>\n";
+}

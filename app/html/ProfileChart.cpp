@@ -1,0 +1,214 @@
+#include "app/html/ProfileChart.h"
+
+#include "app/html/ChartAxis.h"
+#include "app/html/HtmlText.h"
+
+#include <algorithm>
+
+namespace {
+
+// Chart frame in SVG user units (CSS pixels at 100 %).
+constexpr double Width = 520;
+constexpr double Height = 200;
+constexpr double Left = 52;
+constexpr double Right = 12;
+constexpr double Top = 12;
+constexpr double Bottom = 36;
+constexpr int XTicks = 10;
+constexpr int YTicks = 5;
+
+struct Frame {
+    LinearScale X;
+    LinearScale Y;
+    AxisTicks XAxis;
+    AxisTicks YAxis;
+};
+
+Frame FrameOf(const ProfileChartInput& chart)
+{
+    std::uint32_t longest = chart.Window.Shown ? chart.Window.Maximum : 0;
+    std::uint32_t highest = 0;
+    for (const ProfilePeak& peak : chart.Peaks) {
+        longest = std::max(longest, peak.Length);
+        highest = std::max(highest, peak.Sequences);
+    }
+    const AxisTicks xAxis = NiceAxis(longest, XTicks);
+    const AxisTicks yAxis = NiceAxis(highest, YTicks);
+    return {LinearScale(0, xAxis.End, Left, Width - Right), LinearScale(0, yAxis.End, Height - Bottom, Top), xAxis,
+            yAxis};
+}
+
+void AppendAttribute(std::string& out, const char* name, const std::string& value)
+{
+    out += ' ';
+    out += name;
+    out += "=\"";
+    AppendEscaped(out, value);
+    out += '"';
+}
+
+void AppendRect(std::string& out, double x, double y, double width, double height)
+{
+    out += "<rect x=\"";
+    AppendFixed(out, x, 1);
+    out += "\" y=\"";
+    AppendFixed(out, y, 1);
+    out += "\" width=\"";
+    AppendFixed(out, width, 1);
+    out += "\" height=\"";
+    AppendFixed(out, height, 1);
+    out += "\"/>";
+}
+
+// A peak or a part of one: a vertical stroke at x from y0 down to y1.
+// Strokes cost half the bytes of rectangles, and a page may hold
+// thousands of peaks; their width and colour come from the enclosing
+// <g class="peaks">, a part's own colour overrides it.
+void AppendStroke(std::string& out, double x, double y0, double y1, const std::string& colour)
+{
+    out += "<path d=\"M";
+    AppendFixed(out, x, 1);
+    out += ' ';
+    AppendFixed(out, y0, 1);
+    out += 'V';
+    AppendFixed(out, y1, 1);
+    out += '"';
+    if (!colour.empty()) out += " stroke=\"" + colour + "\"";
+    out += "/>";
+}
+
+const char* EndWord(TRFDirection end) { return end == TRFDirection::Forward ? "forward" : "reverse"; }
+
+void AppendOpening(std::string& out, const ProfileChartInput& chart)
+{
+    out += "<svg class=\"trf-profile\"";
+    AppendAttribute(out, "data-forward-primer", chart.ForwardPrimer);
+    AppendAttribute(out, "data-reverse-primer", chart.ReversePrimer);
+    AppendAttribute(out, "data-enzyme", chart.Enzyme);
+    out += " data-end=\"";
+    out += EndWord(chart.End);
+    out += "\" viewBox=\"0 0 520 200\" width=\"520\" height=\"200\" role=\"img\"><title>";
+    AppendEscaped(out, std::string(chart.End == TRFDirection::Forward ? "Forward" : "Reverse") + " T-RFs of " +
+                           chart.ForwardPrimer + " @ " + chart.ReversePrimer + " with " + chart.Enzyme);
+    out += "</title>";
+}
+
+void AppendWindow(std::string& out, const ProfileChartInput& chart, const Frame& frame)
+{
+    if (!chart.Window.Shown) return;
+    const double x0 = frame.X(chart.Window.Minimum);
+    const double x1 = frame.X(std::max(chart.Window.Minimum, chart.Window.Maximum));
+    out += "<g class=\"window\"><title>Detection window ";
+    AppendWhole(out, chart.Window.Minimum);
+    out += "&#8211;";
+    AppendWhole(out, chart.Window.Maximum);
+    out += " bp</title>";
+    AppendRect(out, x0, Top, x1 - x0, Height - Bottom - Top);
+    out += "</g>";
+}
+
+void AppendLine(std::string& out, double x1, double y1, double x2, double y2)
+{
+    out += "<line x1=\"";
+    AppendFixed(out, x1, 1);
+    out += "\" y1=\"";
+    AppendFixed(out, y1, 1);
+    out += "\" x2=\"";
+    AppendFixed(out, x2, 1);
+    out += "\" y2=\"";
+    AppendFixed(out, y2, 1);
+    out += "\"/>";
+}
+
+void AppendLabel(std::string& out, double x, double y, const char* anchor, std::uint32_t value)
+{
+    out += "<text x=\"";
+    AppendFixed(out, x, 1);
+    out += "\" y=\"";
+    AppendFixed(out, y, 1);
+    out += "\" text-anchor=\"";
+    out += anchor;
+    out += "\">";
+    AppendWhole(out, value);
+    out += "</text>";
+}
+
+void AppendAxes(std::string& out, const Frame& frame)
+{
+    const double base = Height - Bottom;
+    out += "<g class=\"axis\">";
+    AppendLine(out, Left, base, Width - Right, base);
+    AppendLine(out, Left, Top, Left, base);
+    for (std::uint32_t value : TickValues(frame.XAxis)) {
+        const double x = frame.X(value);
+        AppendLine(out, x, base, x, base + 4);
+        AppendLabel(out, x, base + 15, "middle", value);
+    }
+    for (std::uint32_t value : TickValues(frame.YAxis)) {
+        const double y = frame.Y(value);
+        AppendLine(out, Left - 4, y, Left, y);
+        AppendLabel(out, Left - 6, y + 3.5, "end", value);
+    }
+    out += "<text x=\"280\" y=\"194\" text-anchor=\"middle\">fragment length (bp)</text>"
+           "<text transform=\"translate(12 88) rotate(-90)\" text-anchor=\"middle\">sequences</text></g>";
+}
+
+void AppendStack(std::string& out, const ProfilePeak& peak, const ProfileChartInput& chart, const Frame& frame,
+                 double x)
+{
+    const std::vector<std::uint32_t> sums = PartsByGroup(peak, chart.Groups->GroupOf, chart.Groups->Colours.size());
+    std::uint32_t below = 0;
+    for (std::size_t group = 0; group < sums.size(); ++group) {
+        if (sums[group] == 0) continue;
+        AppendStroke(out, x, frame.Y(below), frame.Y(below + sums[group]), chart.Groups->Colours[group]);
+        below += sums[group];
+    }
+    // Sequences the taxa did not account for stay visible, uncoloured.
+    if (below < peak.Sequences) AppendStroke(out, x, frame.Y(below), frame.Y(peak.Sequences), "");
+}
+
+void AppendPeak(std::string& out, const ProfilePeak& peak, const ProfileChartInput& chart, const Frame& frame)
+{
+    out += "<g class=\"peak\" data-length=\"";
+    AppendWhole(out, peak.Length);
+    out += "\" data-sequences=\"";
+    AppendWhole(out, peak.Sequences);
+    out += "\"><title>";
+    AppendEscaped(out, PeakTitle(peak, chart.TaxonNames));
+    out += "</title>";
+    const double x = frame.X(peak.Length);
+    if (chart.Groups != nullptr)
+        AppendStack(out, peak, chart, frame, x);
+    else
+        AppendStroke(out, x, frame.Y(0), frame.Y(peak.Sequences), "");
+    out += "</g>";
+}
+
+}  // namespace
+
+std::string PeakTitle(const ProfilePeak& peak, const std::vector<std::string>* taxonNames)
+{
+    std::string title = std::to_string(peak.Length) + " bp: " + std::to_string(peak.Sequences) +
+                        (peak.Sequences == 1 ? " sequence" : " sequences");
+    if (taxonNames == nullptr) return title;
+    std::vector<PeakPart> parts = peak.Parts;
+    std::stable_sort(parts.begin(), parts.end(),
+                     [](const PeakPart& a, const PeakPart& b) { return a.Sequences > b.Sequences; });
+    for (const PeakPart& part : parts) {
+        const std::string name = part.Taxon < taxonNames->size() ? (*taxonNames)[part.Taxon] : "?";
+        title += "\n" + name + ": " + std::to_string(part.Sequences) + " (" +
+                 PercentText(part.Sequences, peak.Sequences) + "%)";
+    }
+    return title;
+}
+
+void AppendProfileChart(std::string& out, const ProfileChartInput& chart)
+{
+    const Frame frame = FrameOf(chart);
+    AppendOpening(out, chart);
+    AppendWindow(out, chart, frame);
+    AppendAxes(out, frame);
+    out += "<g class=\"peaks\" stroke=\"#222\" stroke-width=\"2.5\">";
+    for (const ProfilePeak& peak : chart.Peaks) AppendPeak(out, peak, chart, frame);
+    out += "</g></svg>";
+}

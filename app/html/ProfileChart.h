@@ -1,0 +1,31 @@
+#pragma once
+// One virtual electropherogram as inline SVG: fragment length in bp on a
+// linear x axis from 0, sequences on y, one peak per distinct length
+// (stacked by taxon group when the run counted taxa), the detection
+// window shaded. Hovering shows each peak's <title>.
+
+#include "app/html/HtmlPage.h"
+#include "app/html/TRFProfile.h"
+#include "app/html/TaxonPalette.h"
+#include "app/reports/PrimerEnzymeStat.h"
+
+#include <string>
+#include <vector>
+
+struct ProfileChartInput {
+    std::string ForwardPrimer;  // names as the reports show them
+    std::string ReversePrimer;
+    std::string Enzyme;
+    TRFDirection End = TRFDirection::Forward;
+    std::vector<ProfilePeak> Peaks;
+    DetectionWindow Window;
+    // With taxa: the groups and the names by taxon id; both null without.
+    const TaxonGroups* Groups = nullptr;
+    const std::vector<std::string>* TaxonNames = nullptr;
+};
+
+void AppendProfileChart(std::string& out, const ProfileChartInput& chart);
+
+// "291 bp: 373 sequences", then with taxa one line per taxon, most
+// sequences first: "Bacillota: 200 (53.6%)". Not escaped.
+std::string PeakTitle(const ProfilePeak& peak, const std::vector<std::string>* taxonNames);

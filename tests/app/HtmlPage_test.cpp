@@ -1,0 +1,195 @@
+// The HTML page of a hand-made run: its charts against the model's T-RF
+// histograms, names with markup characters, the taxa drawing, and the
+// whole page against golden files (the run time is given, not measured).
+
+#include "PageCharts.h"
+#include "ReportFixture.h"
+#include "app/RunHtmlReport.h"
+#include "app/html/HtmlPage.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+// Two pairs with one reverse primer and three enzymes (pair-enzyme index
+// q = 3 f + e). The names hold the characters that would break markup;
+// E3 never cuts, so its rows have no T-RF.
+class HtmlPage : public ::testing::Test {
+protected:
+    HtmlPage()
+        : run({{"F&1", "ACGT"}, {"", "acgttg"}}, {{"R<2>", "AAGG"}}, {{"E\"1'", "GATC"}, {"", "g^aattc"}, {"E3", "CC^GG"}})
+    {
+        run.AddAmplicons(0, 0, {500, 500, 502, 520});
+        run.AddAmplicons(1, 0, {480, 480, 490});
+        run.AddTRFs(0, 0, 0, {{101, 399}, {101, 399}, {101, 401}, {150, 370}});
+        run.AddTRFs(1, 0, 0, {{101, 379}, {120, 370}});
+        run.AddTRFs(0, 0, 1, {{200, 300}, {200, 0}, {200, 0}});
+        run.AddTRFs(1, 0, 1, {{0, 480}});
+    }
+
+    // Taxa of pair F&1 @ R<2> with E"1' (q = 0) only; the unclassified
+    // sequence sits under the forward peak at 150.
+    static TaxonCounts Taxa()
+    {
+        TaxonCounts taxa;
+        taxa.Names = {"Bacillota", "Pseudomonadota <&> 'x'", "Unclassified"};
+        taxa.Sequences = {4, 2, 1};
+        taxa.PairMatched = {{2, 1, 1}, {1, 1, 1}};
+        for (auto& end : taxa.Fragments) end.assign(6, {});
+        taxa.Fragments[0][0] = {{101, 0, 2}, {101, 1, 1}, {150, 2, 1}};
+        taxa.Fragments[1][0] = {{370, 2, 1}, {399, 0, 2}, {401, 1, 1}};
+        return taxa;
+    }
+
+    static RunSummary Summary()
+    {
+        RunSummary summary;
+        summary.Inputs = {{"genes & more.fasta", 5, true}, {"missing<1>.fasta", 0, false}};
+        summary.SequencesRead = 5;
+        summary.ValidSequences = 4;
+        summary.RejectedSequences = 1;
+        summary.ChangedSettings = {{"Html_Report_File_Name", "\"page.html\""}};
+        summary.RunTime = "1.0 s";
+        return summary;
+    }
+
+    static std::string Page(const ReportModel& model, std::size_t combinations, DetectionWindow window = {})
+    {
+        HtmlPageSettings settings;
+        settings.Window = window;
+        settings.RankingNote = "Ranked by unique forward T-RFs.";
+        std::ostringstream out;
+        WriteHtmlPage(out, model, Summary(), BestCombinations(model, combinations), settings);
+        return out.str();
+    }
+
+    ReportFixture run;
+};
+
+Peaks HistogramLines(const LengthHisto& histogram)
+{
+    Peaks lines;
+    for (std::int32_t v = histogram.FirstValue(); v >= 0 && v <= histogram.LastValue(); ++v)
+        if (histogram.Count(static_cast<unsigned>(v)) != 0) lines.emplace_back(v, histogram.Count(static_cast<unsigned>(v)));
+    return lines;
+}
+
+TEST_F(HtmlPage, ChartsBothEndsOfTheBestCombinationsPeakForPeak)
+{
+    const ReportModel model = run.Model();
+    // Four combinations have DNA matches; E3's two rows have none and are
+    // never charted, however many are asked for.
+    for (std::size_t asked : {0, 1, 2, 12}) {
+        SCOPED_TRACE(asked);
+        const std::vector<PageCombination> best = BestCombinations(model, asked);
+        ASSERT_EQ(best.size(), std::min<std::size_t>(asked, 4));
+        const std::vector<PageChart> charts = PageCharts(Page(model, asked));
+        ASSERT_EQ(charts.size(), 2 * best.size());
+        for (std::size_t i = 0; i < charts.size(); ++i) {
+            const PrimerEnzymeStat& stat = model.PairEnzymes(TRFDirection::Forward)[best[i / 2].PairEnzymeIndex];
+            const TRFDirection end = i % 2 == 0 ? TRFDirection::Forward : TRFDirection::Reverse;
+            EXPECT_EQ(charts[i].forward, model.ForwardName(stat.ForwardIndex).Shown);
+            EXPECT_EQ(charts[i].reverse, model.ReverseName(stat.ReverseIndex).Shown);
+            EXPECT_EQ(charts[i].enzyme, model.EnzymeName(stat.EnzymeIndex).Shown);
+            EXPECT_EQ(charts[i].end, i % 2 == 0 ? "forward" : "reverse");
+            EXPECT_EQ(charts[i].peaks, HistogramLines(model.FragmentHisto(end, stat)));
+        }
+    }
+}
+
+TEST_F(HtmlPage, RanksCombinationsAsTheForwardReportByUniqueTRFs)
+{
+    const ReportModel model = run.Model();
+    const std::vector<PageCombination> best = BestCombinations(model, 12);
+    const std::vector<std::size_t>& ranking = model.PairEnzymeRanking(TRFDirection::Forward, SortByUniqueTRFs);
+    ASSERT_EQ(best.size(), 4U);
+    for (std::size_t i = 0; i < best.size(); ++i) EXPECT_EQ(best[i].PairEnzymeIndex, ranking[i]);
+    // F&1 @ R<2> with E"1': 4 matches, forward T-RFs 101 and 150.
+    EXPECT_EQ(best[0].PairEnzymeIndex, 0U);
+    EXPECT_EQ(best[0].Figures[0], (std::pair<std::string, std::string>{"DNA matches", "4"}));
+    EXPECT_EQ(best[0].Figures[1], (std::pair<std::string, std::string>{"unique forward T-RFs", "2"}));
+    EXPECT_EQ(best[0].Figures[2], (std::pair<std::string, std::string>{"unique reverse T-RFs", "3"}));
+}
+
+TEST_F(HtmlPage, EscapesEveryNameItShows)
+{
+    const std::string page = Page(ReportModel(run.Statistics, run.Items(), Taxa()), 12);
+    for (const char* raw : {"F&1", "R<2>", "E\"1'", "genes & more", "missing<1>", "<&> 'x'"})
+        EXPECT_EQ(page.find(raw), std::string::npos) << raw;
+    for (const char* escaped : {"data-forward-primer=\"F&amp;1\"", "data-reverse-primer=\"R&lt;2&gt;\"",
+                                "data-enzyme=\"E&quot;1&#39;\"", "genes &amp; more.fasta", "missing&lt;1&gt;.fasta",
+                                "Pseudomonadota &lt;&amp;&gt; &#39;x&#39;"})
+        EXPECT_NE(page.find(escaped), std::string::npos) << escaped;
+}
+
+TEST_F(HtmlPage, StacksPeaksByTaxonAndDrawsTheHeatMapOnlyWithTaxa)
+{
+    const std::string plain = Page(run.Model(), 12);
+    EXPECT_EQ(plain.find("class=\"heatmap\""), std::string::npos);
+    EXPECT_EQ(plain.find("stroke=\"#E69F00\""), std::string::npos);
+    EXPECT_EQ(plain.find("class=\"legend\""), std::string::npos);
+
+    const std::string taxa = Page(ReportModel(run.Statistics, run.Items(), Taxa()), 12);
+    EXPECT_NE(taxa.find("class=\"heatmap\""), std::string::npos);
+    EXPECT_NE(taxa.find("<title>101 bp: 3 sequences\nBacillota: 2 (66.7%)\nPseudomonadota &lt;&amp;&gt; "
+                        "&#39;x&#39;: 1 (33.3%)</title>"),
+              std::string::npos);
+    // Bacillota, the most frequent taxon, takes the palette's first colour:
+    // 2 of the 3 sequences at 101 bp, stacked from the base line.
+    EXPECT_NE(taxa.find("<path d=\"M144.1 164.0V62.7\" stroke=\"#E69F00\"/>"), std::string::npos);
+    EXPECT_NE(taxa.find("<i style=\"background:#E69F00\"></i>Bacillota"), std::string::npos);
+    // F&1 @ R<2> reached 2 of the 4 Bacillota sequences.
+    EXPECT_NE(taxa.find("title=\"F&amp;1 @ R&lt;2&gt;, Bacillota: 2 of 4 sequences (50.0%)\">50</td>"),
+              std::string::npos);
+    EXPECT_EQ(PageCharts(taxa).size(), PageCharts(plain).size());
+}
+
+TEST_F(HtmlPage, ShadesTheDetectionWindowOnlyWhenGiven)
+{
+    const ReportModel model = run.Model();
+    EXPECT_NE(Page(model, 1).find("<title>Detection window 50&#8211;500 bp</title>"), std::string::npos);
+    EXPECT_EQ(Page(model, 1, DetectionWindow{false, 50, 500}).find("class=\"window\""), std::string::npos);
+}
+
+template <typename Item>
+std::vector<Item> Numbered(const std::string& prefix, int count, const std::string& pattern)
+{
+    std::vector<Item> items(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) EXPECT_TRUE(items[static_cast<std::size_t>(i)].Assign(prefix + std::to_string(i), pattern));
+    return items;
+}
+
+// 30 x 20 primer pairs and 20 enzymes: every pair gets its compact row,
+// only the best 12 combinations get charts, here each with 400 peaks.
+TEST(HtmlPageSize, StaysReasonableForALargeRun)
+{
+    ReportFixture large({}, {}, {});
+    large.Forward = Numbered<ForwardPrimer>("F", 30, "ACGT");
+    large.Reverse = Numbered<ReversePrimer>("R", 20, "AAGG");
+    large.Enzymes = Numbered<Enzyme>("E", 20, "G^ATC");
+    large.Statistics = RunStatistics(30, 20, 20);
+    for (std::size_t f = 0; f < 30; ++f)
+        for (std::size_t r = 0; r < 20; ++r) {
+            large.AddAmplicons(f, r, {700, 701, 730, 760, 790, 800});
+            for (std::size_t e = 0; e < 20; ++e) large.AddTRFs(f, r, e, {{100, 200}, {150, 250}});
+        }
+    for (std::size_t e = 0; e < 12; ++e)
+        for (unsigned length = 50; length < 450; ++length) large.AddTRFs(0, 0, e, {{length, length + 1}});
+    const ReportModel model = large.Model();
+    std::ostringstream page;
+    WriteHtmlPage(page, model, RunSummary{}, BestCombinations(model, 12), HtmlPageSettings{});
+    EXPECT_EQ(PageCharts(page.str()).size(), 24U);
+    EXPECT_LT(page.str().size(), 2'000'000U) << "bytes";
+}
+
+TEST_F(HtmlPage, MatchesItsGoldenFiles)
+{
+    ExpectMatchesGolden(Page(run.Model(), 12), "app/html/fixture_page.html");
+    ExpectMatchesGolden(Page(ReportModel(run.Statistics, run.Items(), Taxa()), 12),
+                        "app/html/fixture_page_taxa.html");
+}
+
+}  // namespace
