@@ -64,11 +64,12 @@ void CheckAcceptedGrouping()
         throw RunError("ERROR: Accepted_File_Name not set but Group_Accepted_Into_Files is true");
 }
 
-// The instrument only matters to the resolution report; a run without it
-// is not stopped for settings it never reads.
+// The instrument only matters to the resolution report and the page's
+// shaded window; a run without either is not stopped for settings it never
+// reads.
 void CheckResolvingPowerSettings()
 {
-    if (Resolution_Output_File_Name.empty()) return;
+    if (Resolution_Output_File_Name.empty() && Html_Report_File_Name.empty()) return;
     CheckResolutionSettings(RunResolutionSettings());
 }
 

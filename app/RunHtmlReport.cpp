@@ -1,6 +1,12 @@
 #include "app/RunHtmlReport.h"
 
 #include "app/Quorin_globals.h"
+#include "app/Quorin_params.h"
+#include "app/resolution/ResolutionRanking.h"
+#include "app/resolution/ResolutionText.h"
+
+#include <algorithm>
+#include <map>
 
 #include <sstream>
 
@@ -33,18 +39,77 @@ std::vector<std::pair<std::string, std::string>> ChangedSettings()
     return settings;
 }
 
+// The page ranks as the resolution report does when the run writes one.
+bool RanksByResolution() { return !Resolution_Output_File_Name.empty(); }
+
+DetectionWindow RunDetectionWindow()
+{
+    const ResolutionSettings instrument = RunResolutionSettings();
+    DetectionWindow window;
+    window.Shown = instrument.MinLength <= instrument.MaxLength && instrument.MaxLength >= 0;
+    window.Minimum = static_cast<std::uint32_t>(std::max(instrument.MinLength, 0));
+    window.Maximum = static_cast<std::uint32_t>(std::max(instrument.MaxLength, 0));
+    return window;
+}
+
 HtmlPageSettings RunHtmlSettings()
 {
     HtmlPageSettings settings;
     settings.Directory = OutputDirectoryRoot;
     settings.FileName = Html_Report_File_Name;
+    settings.Window = RunDetectionWindow();
     settings.RankingNote =
-        "The pair/enzyme combinations with the most unique forward T-RFs (then the most DNA matches), as the "
-        "forward T-RF report ranks them; each with its forward and reverse T-RFs.";
+        RanksByResolution()
+            ? "The pair/enzyme combinations whose forward T-RFs rank best in the resolution report (Simpson, then "
+              "sequences); each with its forward and reverse T-RFs and the figures of both rows."
+            : "The pair/enzyme combinations with the most unique forward T-RFs (then the most DNA matches), as the "
+              "forward T-RF report ranks them; each with its forward and reverse T-RFs.";
     return settings;
 }
 
+void AddEndFigures(const char* end, std::size_t rank, const ResolutionFigures& figures,
+                   std::vector<std::pair<std::string, std::string>>& shown)
+{
+    shown.emplace_back(std::string(end) + " rank", std::to_string(rank));
+    for (auto& [name, text] : FigureTexts(figures)) shown.emplace_back(std::string(end) + " " + name, text);
+}
+
+// Rows by pair-enzyme index and end, with their ranks (1-based).
+using RankedRows = std::map<std::pair<std::size_t, TRFDirection>, std::pair<std::size_t, const ResolutionRow*>>;
+
+RankedRows RowsByCombination(const ReportModel& model, const std::vector<ResolutionRow>& rows)
+{
+    RankedRows byCombination;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ResolutionRow& row = rows[i];
+        const std::size_t q = model.PairEnzymeIndex(row.ForwardIndex, row.ReverseIndex, row.EnzymeIndex);
+        byCombination[{q, row.End}] = {i + 1, &row};
+    }
+    return byCombination;
+}
+
 }  // namespace
+
+std::vector<PageCombination> BestCombinationsByResolution(const ReportModel& model,
+                                                          const ResolutionSettings& instrument, std::size_t count)
+{
+    const std::vector<ResolutionRow> rows = RankResolution(model, instrument);
+    const RankedRows byCombination = RowsByCombination(model, rows);
+    std::vector<PageCombination> combinations;
+    for (const ResolutionRow& row : rows) {
+        if (combinations.size() >= count) break;
+        if (row.End != TRFDirection::Forward || row.Figures.Sequences == 0) continue;
+        const std::size_t q = model.PairEnzymeIndex(row.ForwardIndex, row.ReverseIndex, row.EnzymeIndex);
+        PageCombination combination{q, {}};
+        for (TRFDirection end : {TRFDirection::Forward, TRFDirection::Reverse}) {
+            const auto& [rank, ranked] = byCombination.at({q, end});
+            AddEndFigures(end == TRFDirection::Forward ? "forward" : "reverse", rank, ranked->Figures,
+                          combination.Figures);
+        }
+        combinations.push_back(std::move(combination));
+    }
+    return combinations;
+}
 
 std::vector<PageCombination> BestCombinations(const ReportModel& model, std::size_t count)
 {
@@ -82,6 +147,9 @@ RunSummary RunSummaryOf(const InputOutcome& outcome, const std::vector<InputFile
 void WriteRunHtmlReport(const ReportModel& model, const RunSummary& run)
 {
     if (Html_Report_File_Name.empty()) return;
-    WriteHtmlReport(model, run, BestCombinations(model, static_cast<std::size_t>(Html_Report_Combinations)),
+    const auto count = static_cast<std::size_t>(Html_Report_Combinations);
+    WriteHtmlReport(model, run,
+                    RanksByResolution() ? BestCombinationsByResolution(model, RunResolutionSettings(), count)
+                                        : BestCombinations(model, count),
                     RunHtmlSettings());
 }

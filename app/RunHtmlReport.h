@@ -10,6 +10,7 @@
 #include "app/InputOutcome.h"
 #include "app/html/HtmlPage.h"
 #include "app/reports/ReportModel.h"
+#include "app/resolution/ResolutionSettings.h"
 
 #include <cstddef>
 #include <string>
@@ -19,6 +20,12 @@
 // T-RF ranking by unique T-RFs (as the forward T-RF report ranks them),
 // skipping those without DNA matches, with that report's figures.
 std::vector<PageCombination> BestCombinations(const ReportModel& model, std::size_t count);
+
+// With the resolution report on: the best `count` combinations by the
+// resolution ranking of their forward T-RFs, skipping those without
+// sequences, with the figures and ranks of their forward and reverse rows.
+std::vector<PageCombination> BestCombinationsByResolution(const ReportModel& model,
+                                                          const ResolutionSettings& instrument, std::size_t count);
 
 // Section 1 of the page from what the sequence loop saw and the
 // parameters set in the parameter file; `runTime` as shown.

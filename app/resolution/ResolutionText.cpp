@@ -2,6 +2,8 @@
 
 #include "app/resolution/FixedDecimal.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::uint64_t SimpsonScale = 10000;  // four decimals
@@ -26,6 +28,26 @@ void AppendCount(std::string& text, std::uint64_t count)
 std::uint64_t SimpsonAsWritten(const ResolutionFigures& figures)
 {
     return RoundedScaled(figures.PairsApart, figures.Pairs, SimpsonScale);
+}
+
+// The column names of AppendFigureColumns, in its order.
+constexpr const char* FigureNames[] = {"sequences",       "percent_of_collection", "uncut_percent",
+                                       "in_window_percent", "peaks",               "largest_peak_percent",
+                                       "singleton_peaks",  "simpson",              "taxa",
+                                       "resolved_taxa_percent"};
+
+std::vector<std::pair<std::string, std::string>> FigureTexts(const ResolutionFigures& figures)
+{
+    std::string columns;
+    AppendFigureColumns(columns, figures);
+    std::vector<std::pair<std::string, std::string>> texts;
+    std::size_t begin = 0;
+    for (const char* name : FigureNames) {
+        const std::size_t end = std::min(columns.find('\t', begin), columns.size());
+        texts.emplace_back(name, columns.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    return texts;
 }
 
 void AppendFigureColumns(std::string& text, const ResolutionFigures& figures)

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The Simpson figure as written, in ten-thousandths: what the ranking
 // compares, so that rows showing the same figure tie.
@@ -16,3 +18,7 @@ std::uint64_t SimpsonAsWritten(const ResolutionFigures& figures);
 // "sequences<TAB>percent_of_collection<TAB>...<TAB>resolved_taxa_percent",
 // without a line end.
 void AppendFigureColumns(std::string& text, const ResolutionFigures& figures);
+
+// The same figures as (column name, text) pairs, in column order, for
+// pages that show them beside a chart.
+std::vector<std::pair<std::string, std::string>> FigureTexts(const ResolutionFigures& figures);

@@ -10,6 +10,8 @@
 
 #include <boost/filesystem.hpp>
 
+#include <sstream>
+
 namespace {
 
 namespace fs = boost::filesystem;
@@ -61,6 +63,40 @@ TEST(HtmlReport, TellsTheRunAndLeavesTheTextReportsAsTheyWere)
         EXPECT_EQ(page.find(outside), std::string::npos) << outside;
     for (const char* name : {"primer_pairs.txt", "forward_unique.txt", "reverse_unique.txt", "forward_pivot.txt"})
         ExpectMatchesGolden(ReadFile(dir.File(std::string("out/") + name)), std::string("app/endtoend/expected/") + name);
+}
+
+// With the resolution report on, the page charts the combinations whose
+// forward rows rank best there, in that order, with those rows' figures.
+TEST(HtmlReport, FollowsTheResolutionRankingWhenThatReportIsWritten)
+{
+    TempDir dir("html-resolution");
+    const CommandResult run = RunWithPage(dir,
+                                          "Html_Report_File_Name  report.html\nHtml_Report_Combinations  3\n"
+                                          "Resolution_Output_File_Name  resolution.tsv\nDetection_Min_Length  1\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    const std::string page = ReadFile(dir.File("out/report.html"));
+    std::istringstream table(ReadFile(dir.File("out/resolution.tsv")));
+    std::string line;
+    std::getline(table, line);  // header
+    std::vector<std::string> best;
+    std::vector<std::string> simpsons;
+    while (std::getline(table, line) && best.size() < 3) {
+        std::vector<std::string> cells;
+        std::istringstream row(line);
+        for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
+        ASSERT_EQ(cells.size(), 15U) << line;
+        if (cells[4] != "forward" || cells[5] == "0") continue;
+        best.push_back(cells[1] + " @ " + cells[2] + " @ " + cells[3]);
+        simpsons.push_back(cells[12]);
+    }
+    const std::vector<PageChart> charts = PageCharts(page);
+    ASSERT_EQ(charts.size(), 2 * best.size());
+    for (std::size_t i = 0; i < best.size(); ++i) {
+        EXPECT_EQ(charts[2 * i].forward + " @ " + charts[2 * i].reverse + " @ " + charts[2 * i].enzyme, best[i]);
+        EXPECT_EQ(charts[2 * i].end, "forward");
+    }
+    EXPECT_NE(page.find("<tr><th>forward simpson</th><td>" + simpsons[0] + "</td></tr>"), std::string::npos);
+    EXPECT_NE(page.find("<tr><th>forward rank</th><td>"), std::string::npos);
 }
 
 // The page counts records, not the reader's last answer: an empty file
