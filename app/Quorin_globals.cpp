@@ -53,6 +53,12 @@ bool Drop_Blanks_From_Rejected;
 bool Drop_Blanks_From_Accepted;
 bool UseLocaleSettings;
 
+std::vector<std::string> Taxonomy_File_Names;
+std::int32_t Taxonomy_Rank;
+std::string Sequence_Table_File_Name;
+std::string Taxa_Coverage_File_Name;
+std::string TRF_Taxa_File_Name;
+
 std::string AcceptedDirectoryRoot;
 std::string RejectedDirectoryRoot;
 
@@ -67,3 +73,4 @@ NucDictionary DefaultEnzymeDictionary;
 std::vector<ForwardPrimer> ForwardPrimers;
 std::vector<ReversePrimer> ReversePrimers;
 std::vector<Enzyme> Enzymes;
+TaxonomyTable TaxonomyLineages;

@@ -5,6 +5,7 @@
 // in the parameter file where it differs.
 
 #include "nucleotide/PrimerEnzymeParameters.h"
+#include "app/taxonomy/TaxonomyFile.h"
 #include "params/TxtParamChain.h"
 #include "patterns/NucDictionary.h"
 #include "patterns/PrimerEnzyme.h"
@@ -74,6 +75,13 @@ extern bool Drop_Blanks_From_Rejected;
 extern bool Drop_Blanks_From_Accepted;
 extern bool UseLocaleSettings;  // Use_Locale_Settings
 
+// Taxonomy
+extern std::vector<std::string> Taxonomy_File_Names;
+extern std::int32_t Taxonomy_Rank;  // 1 domain, 2 phylum, ...
+extern std::string Sequence_Table_File_Name;
+extern std::string Taxa_Coverage_File_Name;
+extern std::string TRF_Taxa_File_Name;
+
 // Subdirectories of the results directory for sequence outputs; empty
 // unless created.
 extern std::string AcceptedDirectoryRoot;
@@ -94,3 +102,6 @@ extern NucDictionary DefaultEnzymeDictionary;
 extern std::vector<ForwardPrimer> ForwardPrimers;
 extern std::vector<ReversePrimer> ReversePrimers;
 extern std::vector<Enzyme> Enzymes;
+// The taxonomy files' lineages by sequence id, read during set-up when an
+// output needs lineages (see RunTaxonomy.h); empty otherwise.
+extern TaxonomyTable TaxonomyLineages;

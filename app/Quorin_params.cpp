@@ -2,6 +2,7 @@
 
 #include "app/Quorin_globals.h"
 #include "app/Quorin_log.h"
+#include "app/RunTaxonomy.h"
 #include "params/TxtParamExcept.h"
 #include "util/ConsoleUtils.h"
 
@@ -50,6 +51,7 @@ void NormaliseParameters()
     RaiseTo(Number_of_Best_Histograms, -1);
     RaiseTo(Minimal_Histogram_Entries, 0);
     KeepDegeneration(Max_Enzyme_Degeneration);
+    RaiseTo(Taxonomy_Rank, 1);
 }
 
 // Grouped amplicon files are named after the accepted file.
@@ -69,6 +71,7 @@ void ProcessParams(int argc, const char* const* argv, CreatedDirectories& create
     CheckRequiredParameters();
     NormaliseParameters();
     CheckAcceptedGrouping();
+    LoadRunTaxonomy();
     const std::string logDirectory = CreateResultsDirectoryAndLog(created);
     DefinePrimersAndEnzymes(logDirectory);
     std::cout << SetupSeparator;

@@ -6,6 +6,7 @@
 #include "app/Quorin_globals.h"
 #include "app/RunReports.h"
 #include "app/RunStatistics.h"
+#include "app/RunTaxonomy.h"
 #include "app/SequenceCommit.h"
 #include "app/SequenceEvaluator.h"
 #include "app/SequenceLoop.h"
@@ -57,11 +58,40 @@ std::unique_ptr<GroupedAmpliconFiles> CreateGroupFiles()
     return files;
 }
 
-InputOutcome CollectStatistics(RunStatistics& statistics)
+// The sequence table, opened; null when not wanted.
+std::unique_ptr<SequenceTable> CreateSequenceTable()
+{
+    if (Sequence_Table_File_Name.empty()) return nullptr;
+    std::string path = OutputDirectoryRoot;
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += Sequence_Table_File_Name;
+    return std::make_unique<SequenceTable>(
+        path, path,
+        SequenceTableNames{ReportNamesOf(ForwardPrimers), ReportNamesOf(ReversePrimers), ReportNamesOf(Enzymes)});
+}
+
+// Console and transcript, once after the loop.
+void TellMissingTaxonomyIds(const RecordLineage& lineage)
+{
+    const std::string note = MissingTaxonomyIdsNote(lineage.MissingIds());
+    if (note.empty()) return;
+    std::cout << '\n' << note << '\n';
+    ScreenStream << '\n' << note << '\n';
+}
+
+InputOutcome CollectStatistics(RunStatistics& statistics, TaxonCounts& taxa)
 {
     SequenceOutputs outputs = RunOutputs();
     std::unique_ptr<GroupedAmpliconFiles> grouped = CreateGroupFiles();
     outputs.Grouped = grouped.get();
+    RecordLineage lineage(Taxonomy_File_Names.empty() ? nullptr : &TaxonomyLineages,
+                          static_cast<std::size_t>(Taxonomy_Rank));
+    std::unique_ptr<TaxonTally> tally =
+        RunCountsTaxa() ? std::make_unique<TaxonTally>(statistics.nF, statistics.nR, statistics.nE) : nullptr;
+    std::unique_ptr<SequenceTable> table = CreateSequenceTable();
+    outputs.Lineage = RunNeedsLineages() ? &lineage : nullptr;
+    outputs.Taxa = tally.get();
+    outputs.Table = table.get();
 
     const RunItems items{ForwardPrimers, ReversePrimers, Enzymes};
     SequenceMatcher matcher = MakeSequenceMatcher(GlobalPrimerEnzymeParams, items, RequestedEngine());
@@ -73,6 +103,9 @@ InputOutcome CollectStatistics(RunStatistics& statistics)
     SequenceLoop loop(evaluator, commit, reading, ScreenStream);
     loop.ProcessFiles(DNA_FileNames);
     if (grouped) grouped->FlushAll();
+    if (table) table->Close();
+    if (tally) taxa = tally->TakeCounts();
+    TellMissingTaxonomyIds(lineage);
     return loop.Outcome();
 }
 
@@ -93,8 +126,9 @@ bool TellInputFailures(const InputOutcome& outcome)
 int RunAnalysis()
 {
     RunStatistics statistics(ForwardPrimers.size(), ReversePrimers.size(), Enzymes.size());
-    const InputOutcome outcome = CollectStatistics(statistics);
-    WriteRunReports(BuildRunReportModel(std::move(statistics)));
+    TaxonCounts taxa;
+    const InputOutcome outcome = CollectStatistics(statistics, taxa);
+    WriteRunReports(BuildRunReportModel(std::move(statistics), std::move(taxa)));
     const bool failed = TellInputFailures(outcome);
     if (InteractiveRun) {
         std::cout << "\n\nPress any key to exit...";
