@@ -21,6 +21,8 @@ public:
     // Reads the record of `title` (NucDNA::Title()). The views below point
     // into `title` or the taxonomy and stay valid until the next Read.
     void Read(const std::string& title);
+    // The views would outlive a temporary title.
+    void Read(std::string&&) = delete;
 
     std::string_view Id() const { return id_; }
     const std::vector<std::string_view>& Ranks() const { return ranks_; }
