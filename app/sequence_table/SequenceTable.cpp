@@ -83,16 +83,15 @@ void SequenceTable::Write(const RecordPlace& place, const RecordLineage& lineage
     lineage_ += '\n';
     for (const AmpliconResult& amplicon : result.Amplicons) {
         if (!amplicon.Counted) continue;
+        AmpliconCells(amplicon);
         if (names_.Enzymes.empty()) {
-            buffer_ += prefix_;
-            AppendAmpliconCells(amplicon);
+            buffer_ += amplicon_;
             buffer_ += "\t\t\t";
             buffer_ += lineage_;
         }
         for (std::size_t e = 0; e < names_.Enzymes.size(); ++e) {
             const FragmentResult& fragments = result.FragmentsOf(amplicon, e);
-            buffer_ += prefix_;
-            AppendAmpliconCells(amplicon);
+            buffer_ += amplicon_;
             buffer_ += names_.Enzymes[e].Shown;
             buffer_ += '\t';
             AppendFragment(buffer_, fragments.Forward);
@@ -103,17 +102,19 @@ void SequenceTable::Write(const RecordPlace& place, const RecordLineage& lineage
     WriteWhenFull();
 }
 
-// strand, primers, start, length and mismatches, each with its tab.
-void SequenceTable::AppendAmpliconCells(const AmpliconResult& amplicon)
+// The record's cells, then strand, primers, start, length and mismatches,
+// each with its tab: the start of every row of the amplicon, made once.
+void SequenceTable::AmpliconCells(const AmpliconResult& amplicon)
 {
-    buffer_ += amplicon.Strand == Orientation::AsRead ? "+\t" : "-\t";
-    buffer_ += names_.Forward[amplicon.Forward].Shown;
-    buffer_ += '\t';
-    buffer_ += names_.Reverse[amplicon.Reverse].Shown;
-    buffer_ += '\t';
+    amplicon_ = prefix_;
+    amplicon_ += amplicon.Strand == Orientation::AsRead ? "+\t" : "-\t";
+    amplicon_ += names_.Forward[amplicon.Forward].Shown;
+    amplicon_ += '\t';
+    amplicon_ += names_.Reverse[amplicon.Reverse].Shown;
+    amplicon_ += '\t';
     for (std::uint64_t value : {amplicon.Begin, amplicon.Length, amplicon.ForwardMismatches, amplicon.ReverseMismatches}) {
-        AppendNumber(buffer_, value);
-        buffer_ += '\t';
+        AppendNumber(amplicon_, value);
+        amplicon_ += '\t';
     }
 }
 

@@ -47,7 +47,7 @@ public:
     void Close();
 
 private:
-    void AppendAmpliconCells(const AmpliconResult& amplicon);
+    void AmpliconCells(const AmpliconResult& amplicon);
     void WriteWhenFull();
     void WriteBuffer();
     [[noreturn]] void StopNotWritten() const;
@@ -58,7 +58,8 @@ private:
     SequenceTableNames names_;
     std::string buffer_;
     std::string prefix_;   // file, record and sequence id of the record, with their tabs
-    std::string lineage_;  // the record's ranks joined, reused
+    std::string amplicon_;  // the prefix and the cells of one amplicon
+    std::string lineage_;   // the record's ranks joined and the line end
 };
 
 // The file name asks for gzip.

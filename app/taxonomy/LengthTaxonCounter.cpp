@@ -4,18 +4,23 @@
 
 namespace {
 
-constexpr std::size_t InitialSlots = 16;
+// Most counters of a run end with a few hundred keys (W1: 188 on average):
+// starting there saves the rehashes (W1-counts in scripts/bench.sh, CPU
+// 0.76 -> 0.63 s, on a loaded machine).
+constexpr std::size_t InitialSlots = 256;
 
 std::uint64_t KeyOf(std::uint32_t length, std::uint32_t taxon) { return std::uint64_t{length} << 32 | taxon; }
 
 }  // namespace
 
-// Fibonacci hashing spreads the neighbouring lengths of one taxon over the
-// table; the probe then ends at the key or at the first empty slot.
+// The taxa of one length start from one hashed place (StartSlot), one slot
+// per taxon id, so the lengths a pair and enzyme give most often keep their
+// taxa on a few neighbouring cache lines. The probe ends at the key or at
+// the first empty slot.
 std::size_t LengthTaxonCounter::SlotOf(std::uint64_t key) const
 {
     const std::size_t mask = slots_.size() - 1;
-    std::size_t slot = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    std::size_t slot = StartSlot(static_cast<std::uint32_t>(key >> 32), static_cast<std::uint32_t>(key));
     while (slots_[slot].Key != key && slots_[slot].Key != EmptyKey) slot = (slot + 1) & mask;
     return slot;
 }

@@ -34,6 +34,15 @@ void TaxonTally::Add(std::string_view taxonName, const SequenceResult& result)
 void TaxonTally::AddFragments(const AmpliconResult& amplicon, const SequenceResult& result, std::uint32_t taxon)
 {
     const std::size_t first = (amplicon.Forward * nR_ + amplicon.Reverse) * nE_;
+    // Every addition lands in another counter far from the last one: asked
+    // for all at once, the cache misses overlap instead of queueing
+    // (W1-counts in scripts/bench.sh, CPU 0.67 -> 0.60 s against 0.33 s
+    // without the counting).
+    for (std::size_t e = 0; e < nE_; ++e) {
+        const FragmentResult& fragments = result.FragmentsOf(amplicon, e);
+        if (fragments.Forward >= 0) fragments_[0][first + e].Prefetch(static_cast<std::uint32_t>(fragments.Forward), taxon);
+        if (fragments.Reverse >= 0) fragments_[1][first + e].Prefetch(static_cast<std::uint32_t>(fragments.Reverse), taxon);
+    }
     for (std::size_t e = 0; e < nE_; ++e) {
         const FragmentResult& fragments = result.FragmentsOf(amplicon, e);
         if (fragments.Forward >= 0) fragments_[0][first + e].Add(static_cast<std::uint32_t>(fragments.Forward), taxon);
