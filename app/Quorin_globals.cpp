@@ -54,6 +54,11 @@ bool Drop_Blanks_From_Rejected;
 bool Drop_Blanks_From_Accepted;
 bool UseLocaleSettings;
 
+std::vector<std::string> Taxonomy_File_Names;
+std::int32_t Taxonomy_Rank;
+std::string Sequence_Table_File_Name;
+std::string Taxa_Coverage_File_Name;
+std::string TRF_Taxa_File_Name;
 std::int32_t Detection_Min_Length;
 std::int32_t Detection_Max_Length;
 std::int32_t Size_Resolution;
@@ -75,3 +80,4 @@ NucDictionary DefaultEnzymeDictionary;
 std::vector<ForwardPrimer> ForwardPrimers;
 std::vector<ReversePrimer> ReversePrimers;
 std::vector<Enzyme> Enzymes;
+TaxonomyTable TaxonomyLineages;

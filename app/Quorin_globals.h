@@ -5,6 +5,7 @@
 // in the parameter file where it differs.
 
 #include "nucleotide/PrimerEnzymeParameters.h"
+#include "app/taxonomy/TaxonomyFile.h"
 #include "params/TxtParamChain.h"
 #include "patterns/NucDictionary.h"
 #include "patterns/PrimerEnzyme.h"
@@ -77,6 +78,12 @@ extern bool Drop_Blanks_From_Rejected;
 extern bool Drop_Blanks_From_Accepted;
 extern bool UseLocaleSettings;  // Use_Locale_Settings
 
+// Taxonomy
+extern std::vector<std::string> Taxonomy_File_Names;
+extern std::int32_t Taxonomy_Rank;  // 1 domain, 2 phylum, ...
+extern std::string Sequence_Table_File_Name;
+extern std::string Taxa_Coverage_File_Name;
+extern std::string TRF_Taxa_File_Name;
 // Resolving power
 extern std::int32_t Detection_Min_Length;  // bp, inclusive
 extern std::int32_t Detection_Max_Length;  // bp, inclusive
@@ -106,3 +113,6 @@ extern NucDictionary DefaultEnzymeDictionary;
 extern std::vector<ForwardPrimer> ForwardPrimers;
 extern std::vector<ReversePrimer> ReversePrimers;
 extern std::vector<Enzyme> Enzymes;
+// The taxonomy files' lineages by sequence id, read during set-up when an
+// output needs lineages (see RunTaxonomy.h); empty otherwise.
+extern TaxonomyTable TaxonomyLineages;

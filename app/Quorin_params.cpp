@@ -3,6 +3,7 @@
 #include "app/Quorin_globals.h"
 #include "app/MatchSettings.h"
 #include "app/Quorin_log.h"
+#include "app/RunTaxonomy.h"
 #include "params/TxtParamExcept.h"
 #include "util/ConsoleUtils.h"
 
@@ -55,6 +56,7 @@ void NormaliseParameters()
     RaiseTo(Minimal_Histogram_Entries, 0);
     KeepDegeneration(Max_Enzyme_Degeneration);
     RaiseTo(Html_Report_Combinations, 0);
+    RaiseTo(Taxonomy_Rank, 1);
 }
 
 // Grouped amplicon files are named after the accepted file.
@@ -93,6 +95,7 @@ void ProcessParams(int argc, const char* const* argv, CreatedDirectories& create
     NormaliseParameters();
     CheckAcceptedGrouping();
     CheckResolvingPowerSettings();
+    LoadRunTaxonomy();
     const std::string logDirectory = CreateResultsDirectoryAndLog(created);
     DefinePrimersAndEnzymes(logDirectory);
     std::cout << SetupSeparator;

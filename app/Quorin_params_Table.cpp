@@ -121,6 +121,16 @@ void RegisterInputFormatParameters(TxtParamChain& chain)
     chain.AddParam("Read_U_As_T", title, 5, true, Read_U_As_T, Optional, nullptr);
 }
 
+void RegisterTaxonomyParameters(TxtParamChain& chain)
+{
+    const char* const title = "Taxonomy";
+    chain.AddParam("Taxonomy_File_Names", title, 6, Taxonomy_File_Names, Optional, nullptr);
+    chain.AddParam("Taxonomy_Rank", title, 6, 2, Taxonomy_Rank, Optional, nullptr);
+    chain.AddParam("Sequence_Table_File_Name", title, 6, std::string(), Sequence_Table_File_Name, Optional);
+    chain.AddParam("Taxa_Coverage_File_Name", title, 6, std::string(), Taxa_Coverage_File_Name, Optional);
+    chain.AddParam("TRF_Taxa_File_Name", title, 6, std::string(), TRF_Taxa_File_Name, Optional);
+}
+
 // What a capillary run can tell apart: its size standard and resolution.
 void RegisterResolvingPowerParameters(TxtParamChain& chain)
 {
@@ -148,6 +158,7 @@ void RegisterRunParameters(TxtParamChain& chain)
     RegisterEnzymeParameters(chain);
     RegisterOutputParameters(chain);
     RegisterInputFormatParameters(chain);
+    RegisterTaxonomyParameters(chain);
     RegisterResolvingPowerParameters(chain);
     RegisterHtmlReportParameters(chain);
 }

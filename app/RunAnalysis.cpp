@@ -7,6 +7,7 @@
 #include "app/RunHtmlReport.h"
 #include "app/RunReports.h"
 #include "app/RunStatistics.h"
+#include "app/RunTaxonomy.h"
 #include "app/html/HtmlText.h"
 #include "app/SequenceCommit.h"
 #include "app/SequenceEvaluator.h"
@@ -60,9 +61,32 @@ std::unique_ptr<GroupedAmpliconFiles> CreateGroupFiles()
     return files;
 }
 
+// The sequence table, opened; null when not wanted.
+std::unique_ptr<SequenceTable> CreateSequenceTable()
+{
+    if (Sequence_Table_File_Name.empty()) return nullptr;
+    std::string path = OutputDirectoryRoot;
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += Sequence_Table_File_Name;
+    return std::make_unique<SequenceTable>(
+        path, path,
+        SequenceTableNames{ReportNamesOf(ForwardPrimers), ReportNamesOf(ReversePrimers), ReportNamesOf(Enzymes)});
+}
+
+// Console and transcript, once after the loop.
+void TellMissingTaxonomyIds(const RecordLineage& lineage)
+{
+    const std::string note = MissingTaxonomyIdsNote(lineage.MissingIds());
+    if (note.empty()) return;
+    std::cout << '\n' << note << '\n';
+    ScreenStream << '\n' << note << '\n';
+}
+
+// What the loop leaves for the reports and the page.
 struct CollectedInput {
     InputOutcome outcome;
     std::vector<InputFileRecords> files;
+    TaxonCounts taxa;  // empty unless an output asked for taxa
 };
 
 CollectedInput CollectStatistics(RunStatistics& statistics)
@@ -70,6 +94,14 @@ CollectedInput CollectStatistics(RunStatistics& statistics)
     SequenceOutputs outputs = RunOutputs();
     std::unique_ptr<GroupedAmpliconFiles> grouped = CreateGroupFiles();
     outputs.Grouped = grouped.get();
+    RecordLineage lineage(Taxonomy_File_Names.empty() ? nullptr : &TaxonomyLineages,
+                          static_cast<std::size_t>(Taxonomy_Rank));
+    std::unique_ptr<TaxonTally> tally =
+        RunCountsTaxa() ? std::make_unique<TaxonTally>(statistics.nF, statistics.nR, statistics.nE) : nullptr;
+    std::unique_ptr<SequenceTable> table = CreateSequenceTable();
+    outputs.Lineage = RunNeedsLineages() ? &lineage : nullptr;
+    outputs.Taxa = tally.get();
+    outputs.Table = table.get();
 
     const RunItems items{ForwardPrimers, ReversePrimers, Enzymes};
     SequenceMatcher matcher = MakeSequenceMatcher(CountedPrimerEnzymeParams, items, RequestedEngine());
@@ -81,7 +113,9 @@ CollectedInput CollectStatistics(RunStatistics& statistics)
     SequenceLoop loop(evaluator, commit, reading, ScreenStream);
     loop.ProcessFiles(DNA_FileNames);
     if (grouped) grouped->FlushAll();
-    return {loop.Outcome(), loop.Files()};
+    if (table) table->Close();
+    TellMissingTaxonomyIds(lineage);
+    return {loop.Outcome(), loop.Files(), tally ? tally->TakeCounts() : TaxonCounts{}};
 }
 
 // The last lines of a run that had unusable input, after everything else
@@ -102,9 +136,9 @@ int RunAnalysis()
 {
     const auto start = std::chrono::steady_clock::now();
     RunStatistics statistics(ForwardPrimers.size(), ReversePrimers.size(), Enzymes.size());
-    const CollectedInput input = CollectStatistics(statistics);
+    CollectedInput input = CollectStatistics(statistics);
     const InputOutcome& outcome = input.outcome;
-    const ReportModel model = BuildRunReportModel(std::move(statistics));
+    const ReportModel model = BuildRunReportModel(std::move(statistics), std::move(input.taxa));
     WriteRunReports(model);
     // The page tells the time of everything before it: reading, evaluating
     // and the text reports.

@@ -4,10 +4,16 @@
 #include "app/Quorin_globals.h"
 #include "app/Quorin_params.h"
 #include "app/RunReports.h"
+#include "app/OutputCheck.h"
 #include "app/reports/Reports.h"
 #include "app/resolution/ResolutionReport.h"
+#include "app/taxonomy/TaxaCoverageReport.h"
+#include "app/taxonomy/TrfTaxaReport.h"
+#include "util/FileName.h"
 
+#include <fstream>
 #include <iostream>
+#include <string>
 #include <utility>
 
 namespace {
@@ -51,6 +57,25 @@ void WriteRunEnzymeReports(const ReportModel& model)
     WriteEnzymeReports(model, RunEnzymeReportSettings(), ReportConsole{std::cout, ScreenStream});
 }
 
+// A table in the results directory, when it has a name. The tables are for
+// R and pandas: plain C numbers whatever the locale settings say.
+void WriteRunTable(const std::string& fileName, const ReportModel& model,
+                   void (*write)(std::ostream&, const ReportModel&))
+{
+    if (fileName.empty()) return;
+    std::ofstream out;
+    OpenFileTrunc(out, OutputDirectoryRoot, fileName, false);
+    write(out, model);
+    CloseOutputFile(out, OutputDirectoryRoot, fileName);
+}
+
+void WriteRunTaxaCoverage(const ReportModel& model)
+{
+    WriteRunTable(Taxa_Coverage_File_Name, model, WriteTaxaCoverageTable);
+}
+
+void WriteRunTrfTaxa(const ReportModel& model) { WriteRunTable(TRF_Taxa_File_Name, model, WriteTrfTaxaTable); }
+
 void WriteRunResolutionReport(const ReportModel& model)
 {
     WriteResolutionReport(model, {OutputDirectoryRoot, Resolution_Output_File_Name, RunResolutionSettings()});
@@ -59,13 +84,14 @@ void WriteRunResolutionReport(const ReportModel& model)
 // In the order the run writes them: the console messages follow it.
 using RunReportWriter = void (*)(const ReportModel&);
 constexpr RunReportWriter RunReportWriters[] = {WriteRunPrimerPairReport, WriteRunEnzymeReports,
+                                                WriteRunTaxaCoverage,     WriteRunTrfTaxa,
                                                 WriteRunResolutionReport};
 
 }  // namespace
 
-ReportModel BuildRunReportModel(RunStatistics statistics)
+ReportModel BuildRunReportModel(RunStatistics statistics, TaxonCounts taxa)
 {
-    return ReportModel(std::move(statistics), ReportItems{ForwardPrimers, ReversePrimers, Enzymes});
+    return ReportModel(std::move(statistics), ReportItems{ForwardPrimers, ReversePrimers, Enzymes}, std::move(taxa));
 }
 
 void WriteRunReports(const ReportModel& model)

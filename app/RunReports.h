@@ -5,5 +5,6 @@
 #include "app/RunStatistics.h"
 #include "app/reports/ReportModel.h"
 
-ReportModel BuildRunReportModel(RunStatistics statistics);
+// `taxa` is empty unless RunCountsTaxa().
+ReportModel BuildRunReportModel(RunStatistics statistics, TaxonCounts taxa = {});
 void WriteRunReports(const ReportModel& model);

@@ -7,11 +7,22 @@ SequenceCommit::SequenceCommit(SequenceOutputs& outputs, RunStatistics& statisti
 {
 }
 
-void SequenceCommit::Commit(const NucDNA& record, const SequenceResult& result)
+void SequenceCommit::Commit(const NucDNA& record, const SequenceResult& result, const RecordPlace& place)
 {
     WriteGrouped(record, result);
     Route(record, result);
     Count(result);
+    Describe(record, result, place);
+}
+
+// The lineage is read from the record as read: a reverse complement's
+// title carries a mark in front of the id.
+void SequenceCommit::Describe(const NucDNA& record, const SequenceResult& result, const RecordPlace& place)
+{
+    if (outputs_.Lineage == nullptr) return;
+    outputs_.Lineage->Read(record.Title());
+    if (outputs_.Taxa != nullptr) outputs_.Taxa->Add(outputs_.Lineage->Taxon(), result);
+    if (outputs_.Table != nullptr) outputs_.Table->Write(place, *outputs_.Lineage, result);
 }
 
 // The run's T-RF histograms are far larger than the cache and each addition

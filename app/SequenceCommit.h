@@ -2,12 +2,17 @@
 // The one writer of the sequence loop: committing a sequence's result adds
 // its amplicons and T-RFs to the run statistics, appends its amplicons to
 // the grouped amplicon files and writes the record to the output its route
-// names. Results are committed one at a time, in input order, so every
+// names; when asked, it also adds the record's taxon to the taxon tally
+// and its rows to the sequence table. Results are committed one at a time, in input order, so every
 // output is the same whoever evaluated them.
 
 #include "app/GroupedAmpliconFiles.h"
+#include "app/RecordPlace.h"
 #include "app/RunStatistics.h"
 #include "app/SequenceResult.h"
+#include "app/sequence_table/SequenceTable.h"
+#include "app/taxonomy/RecordLineage.h"
+#include "app/taxonomy/TaxonTally.h"
 #include "nucleotide/DNA_Out_Format.h"
 #include "nucleotide/NucDNA.h"
 
@@ -21,6 +26,10 @@ struct SequenceOutputs {
     DNA_Out_Format AcceptedFormat;
     DNA_Out_Format RejectedFormat;
     GroupedAmpliconFiles* Grouped = nullptr;  // null: no grouped amplicon files
+    // Null when no output needs lineages: no title is then parsed.
+    RecordLineage* Lineage = nullptr;
+    TaxonTally* Taxa = nullptr;      // null: no taxa counted; needs Lineage
+    SequenceTable* Table = nullptr;  // null: no sequence table; needs Lineage
 };
 
 class SequenceCommit {
@@ -28,13 +37,14 @@ public:
     // Keeps references to both; they must outlive the commit.
     SequenceCommit(SequenceOutputs& outputs, RunStatistics& statistics);
 
-    // `record` is the record `result` was evaluated from.
-    void Commit(const NucDNA& record, const SequenceResult& result);
+    // `record` is the record `result` was evaluated from, read at `place`.
+    void Commit(const NucDNA& record, const SequenceResult& result, const RecordPlace& place = {});
 
 private:
     void Count(const SequenceResult& result);
     void WriteGrouped(const NucDNA& record, const SequenceResult& result);
     void Route(const NucDNA& record, const SequenceResult& result);
+    void Describe(const NucDNA& record, const SequenceResult& result, const RecordPlace& place);
 
     SequenceOutputs& outputs_;
     RunStatistics& statistics_;

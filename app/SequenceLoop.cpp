@@ -42,7 +42,7 @@ void SequenceLoop::ProcessFile(const std::string& fileName)
     Say("OK.\n");
     files_.back().opened = true;
     reader_.SetInputStream(&source_.Stream());
-    ReadRecords(ShownName(fileName));
+    ReadRecords(fileName);
     source_.Close();
 }
 
@@ -55,8 +55,9 @@ InputOutcome SequenceLoop::Outcome() const
     return outcome;
 }
 
-void SequenceLoop::ReadRecords(const std::string& shownName)
+void SequenceLoop::ReadRecords(const std::string& fileName)
 {
+    const std::string shownName = ShownName(fileName);
     std::istream& input = source_.Stream();
     unsigned readCount = 0;
     int countdown = RecordsPerDot;
@@ -81,7 +82,7 @@ void SequenceLoop::ReadRecords(const std::string& shownName)
         ++files_.back().records;
         CountEvaluated(countdown, dotsPrinted);
         evaluator_.Evaluate(working_, result_);
-        commit_.Commit(working_, result_);
+        commit_.Commit(working_, result_, RecordPlace{&fileName, readCount});
     }
     if (dotsPrinted) std::cout << '\n';
     Say("Processed DNA sequences in file:      ", readCount, "\n", "Total so far processed DNA sequences: ",

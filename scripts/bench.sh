@@ -18,6 +18,11 @@
 #       files, best of three runs against the plain file's best of three
 #   W1-html  W1 with the HTML page (Html_Report_File_Name), best of three
 #       runs against W1 without it, the other results compared
+#   W1-taxa  W1 with the sequence table, taxa coverage and T-RF taxa files
+#   W1-table, W1-table-gz  W1 with the sequence table alone, plain and gzip
+#   W1-counts  W1 with the two taxa files alone (the taxon counting)
+#       (each best of three against W1 without them; peak memory shows that
+#       the table streams)
 # each with the indexed engine (the default) and with the reference scans
 # (QUORIN_ENGINE=reference; on W6 only with --reference-w6, it takes
 # minutes), and checks that both leave byte-identical results. Peer rows:
@@ -231,6 +236,30 @@ page_pair() {
     "$ratio" "$same" "$size"
 }
 page_pair
+# Taxonomy outputs: W1 with extra output parameters, best of three against
+# W1 without them; every output both runs write must stay identical.
+output_pair() {
+  local name=$1; shift
+  local plain_wall variant_wall peak size same=identical
+  plain_wall=$(best_of_three "$name-plain" "$(parameters "$plain")")
+  variant_wall=$(best_of_three "$name" "$(parameters "$plain" "$@")")
+  peak=$(measures "$work/$name/indexed/time.txt" | cut -d' ' -f3)
+  size=$(du -sm "$work/$name/indexed/results" | cut -f1)
+  diff -r -x log_of_analysis -x 'sequences.tsv*' -x taxa_coverage.tsv -x trf_taxa.tsv \
+    "$work/$name-plain/indexed/results" "$work/$name/indexed/results" > "$work/$name/diff.txt" ||
+    same="DIFFERENT (see $work/$name/diff.txt)"
+  local ratio
+  ratio=$(awk -v v="$variant_wall" -v p="$plain_wall" 'BEGIN { printf "%.2f", (p > 0 ? v / p : 0) }')
+  echo "| $name | best of 3 | $variant_wall | | | | $peak | W1 $plain_wall s, ratio $ratio | | $same, results $size MB |" >> "$summary"
+  printf '%-11s best wall %6ss, W1 %6ss: ratio %s  peak %s MB  results %s MB  %s\n' "$name" "$variant_wall" \
+    "$plain_wall" "$ratio" "$peak" "$size" "$same"
+}
+
+output_pair W1-taxa "Sequence_Table_File_Name sequences.tsv" "Taxa_Coverage_File_Name taxa_coverage.tsv" \
+  "TRF_Taxa_File_Name trf_taxa.tsv"
+output_pair W1-table "Sequence_Table_File_Name sequences.tsv"
+output_pair W1-table-gz "Sequence_Table_File_Name sequences.tsv.gz"
+output_pair W1-counts "Taxa_Coverage_File_Name taxa_coverage.tsv" "TRF_Taxa_File_Name trf_taxa.tsv"
 
 if [ "$peers" = yes ]; then
   peer W1-peer 0 W1

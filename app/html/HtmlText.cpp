@@ -49,7 +49,7 @@ std::string FixedText(double value, int decimals)
     return out;
 }
 
-std::string PercentText(std::uint64_t part, std::uint64_t whole)
+std::string PercentLabel(std::uint64_t part, std::uint64_t whole)
 {
     if (whole == 0) return "0.0";
     return FixedText(100.0 * static_cast<double>(part) / static_cast<double>(whole), 1);

@@ -19,4 +19,4 @@ void AppendWhole(std::string& out, std::uint64_t value);
 void AppendFixed(std::string& out, double value, int decimals);
 std::string FixedText(double value, int decimals);
 // `part` of `whole` in percent with one decimal; 0 of 0 is "0.0".
-std::string PercentText(std::uint64_t part, std::uint64_t whole);
+std::string PercentLabel(std::uint64_t part, std::uint64_t whole);

@@ -35,7 +35,7 @@ void AppendCell(std::string& out, const std::string& text)
 
 void AppendShareBar(std::string& out, std::uint32_t matches, std::uint64_t valid)
 {
-    const std::string percent = PercentText(matches, valid);
+    const std::string percent = PercentLabel(matches, valid);
     out += "<td class=\"share\"><span class=\"bar\" style=\"width:";
     out += percent;
     out += "%\"></span></td><td>";
@@ -87,7 +87,7 @@ std::vector<std::size_t> FrequentTaxa(const TaxonCounts& taxa)
 void AppendHeatCell(std::string& out, std::uint32_t matched, std::uint32_t sequences, const std::string& what)
 {
     const double share = sequences == 0 ? 0.0 : static_cast<double>(matched) / sequences;
-    const std::string percent = PercentText(matched, sequences);
+    const std::string percent = PercentLabel(matched, sequences);
     out += "<td class=\"heat\" style=\"background:rgba(0,114,178,";
     AppendFixed(out, share, 2);
     out += share > 0.55 ? ");color:#fff\"" : ")\"";

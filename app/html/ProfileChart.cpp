@@ -197,7 +197,7 @@ std::string PeakTitle(const ProfilePeak& peak, const std::vector<std::string>* t
     for (const PeakPart& part : parts) {
         const std::string name = part.Taxon < taxonNames->size() ? (*taxonNames)[part.Taxon] : "?";
         title += "\n" + name + ": " + std::to_string(part.Sequences) + " (" +
-                 PercentText(part.Sequences, peak.Sequences) + "%)";
+                 PercentLabel(part.Sequences, peak.Sequences) + "%)";
     }
     return title;
 }

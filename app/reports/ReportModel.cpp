@@ -6,15 +6,6 @@
 
 namespace {
 
-template <typename Item>
-std::vector<ReportItemName> NamesOf(const std::vector<Item>& items)
-{
-    std::vector<ReportItemName> names;
-    names.reserve(items.size());
-    for (const Item& item : items) names.push_back({item.Name, item.Name.empty() ? item.InternalFasta : item.Name});
-    return names;
-}
-
 // The records index the statistics by the item lists' positions.
 RunStatistics Checked(RunStatistics statistics, const ReportItems& items)
 {
@@ -40,9 +31,9 @@ std::size_t RuleSlot(int sortCriterion)
 ReportModel::ReportModel(RunStatistics statistics, const ReportItems& items, TaxonCounts taxa)
     : statistics_(Checked(std::move(statistics), items)),
       taxa_(std::move(taxa)),
-      forward_(NamesOf(items.Forward)),
-      reverse_(NamesOf(items.Reverse)),
-      enzymes_(NamesOf(items.Enzymes)),
+      forward_(ReportNamesOf(items.Forward)),
+      reverse_(ReportNamesOf(items.Reverse)),
+      enzymes_(ReportNamesOf(items.Enzymes)),
       pairs_(BuildPrimerStats(statistics_)),
       pairRanking_(RankPrimerStats(pairs_))
 {

@@ -28,6 +28,16 @@ struct ReportItemName {
     std::string Shown;  // as ForwardPrimer::Write writes it: the name, or the pattern without one
 };
 
+// The names of a list of primers or enzymes, in list order.
+template <typename Item>
+std::vector<ReportItemName> ReportNamesOf(const std::vector<Item>& items)
+{
+    std::vector<ReportItemName> names;
+    names.reserve(items.size());
+    for (const Item& item : items) names.push_back({item.Name, item.Name.empty() ? item.InternalFasta : item.Name});
+    return names;
+}
+
 class ReportModel {
 public:
     // Statistics whose shape differs from the item lists throw an

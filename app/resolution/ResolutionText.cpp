@@ -1,6 +1,6 @@
 #include "app/resolution/ResolutionText.h"
 
-#include "app/resolution/FixedDecimal.h"
+#include "app/reports/FixedDecimal.h"
 
 #include <algorithm>
 

@@ -51,9 +51,9 @@ TEST(HtmlNumbers, AreLocaleFreeAndRounded)
     EXPECT_EQ(FixedText(0.06, 1), "0.1");
     EXPECT_EQ(FixedText(-0.0, 1), "0.0");
     EXPECT_EQ(FixedText(1234567.0, 0), "1234567");
-    EXPECT_EQ(PercentText(464, 500), "92.8");
-    EXPECT_EQ(PercentText(1, 3), "33.3");
-    EXPECT_EQ(PercentText(0, 0), "0.0");
+    EXPECT_EQ(PercentLabel(464, 500), "92.8");
+    EXPECT_EQ(PercentLabel(1, 3), "33.3");
+    EXPECT_EQ(PercentLabel(0, 0), "0.0");
     std::string text = "n=";
     AppendWhole(text, 4294967296ULL);
     EXPECT_EQ(text, "n=4294967296");

@@ -6,7 +6,7 @@
 // Simpson = pairs of sequences in different groups / all pairs, the
 // sequences outside the window forming one undetected group.
 
-#include "app/resolution/FixedDecimal.h"
+#include "app/reports/FixedDecimal.h"
 #include "app/resolution/ResolutionSettings.h"
 #include "app/resolution/ResolutionText.h"
 #include "app/resolution/ResolvingPower.h"

@@ -74,6 +74,10 @@ const LostOutput LostOutputCases[] = {
     {"TRFReport", "Forward_Output_File_Name forward_trfs.txt\n", "results/forward_trfs.txt"},
     {"PivotTable", "Forward_Enzyme_Fragments_File_Name pivot.txt\n", "results/pivot.txt"},
     {"LogFile", "", "results/log_of_analysis/effective_params_1.txt"},
+    {"SequenceTable", "Sequence_Table_File_Name table.tsv\n", "results/table.tsv"},
+    {"GzipSequenceTable", "Sequence_Table_File_Name table.tsv.gz\n", "results/table.tsv.gz"},
+    {"TaxaCoverage", "Taxa_Coverage_File_Name coverage.tsv\n", "results/coverage.tsv"},
+    {"TrfTaxa", "TRF_Taxa_File_Name trf_taxa.tsv\n", "results/trf_taxa.tsv"},
 };
 
 INSTANTIATE_TEST_SUITE_P(WriteFailure, LostOutputs, ::testing::ValuesIn(LostOutputCases),

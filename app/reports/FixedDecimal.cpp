@@ -1,4 +1,4 @@
-#include "app/resolution/FixedDecimal.h"
+#include "app/reports/FixedDecimal.h"
 
 namespace {
 
@@ -13,6 +13,12 @@ std::uint64_t RoundedScaled(std::uint64_t numerator, std::uint64_t denominator, 
     if (denominator == 0) return 0;
     const Wide twice = Wide(numerator) * scale * 2 + denominator;
     return static_cast<std::uint64_t>(twice / (Wide(denominator) * 2));
+}
+
+std::string PercentText(std::uint64_t part, std::uint64_t whole)
+{
+    constexpr std::uint64_t HundredPercentInHundredths = 10000;
+    return FixedText(RoundedScaled(part, whole, HundredPercentInHundredths), 2);
 }
 
 std::string FixedText(std::uint64_t scaled, int decimals)

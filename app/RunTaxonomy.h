@@ -1,0 +1,20 @@
+#pragma once
+// Which taxonomy work the run does, decided in one place from its
+// parameters. Without a taxa output nothing of it runs in the sequence
+// loop: no title is parsed for a lineage and nothing is counted.
+
+#include <cstdint>
+#include <string>
+
+// True when an output reads the taxon counts of the report model.
+bool RunCountsTaxa();
+// True when an output needs each record's lineage: one that counts taxa,
+// or the sequence table.
+bool RunNeedsLineages();
+// Set-up: reads Taxonomy_File_Names into TaxonomyLineages when the run
+// needs lineages; a file that does not open or a malformed line throws a
+// RunError before anything is created.
+void LoadRunTaxonomy();
+// The line told once after the loop when `missing` records had an id the
+// taxonomy files do not hold; empty when there were none.
+std::string MissingTaxonomyIdsNote(std::uint64_t missing);
