@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -42,6 +45,7 @@ struct Reports {
     // T-RF report columns by row key: DNA matches, unique T-RFs.
     std::map<RowKey, std::pair<std::string, std::string>> trf;
     std::string resolution;
+    std::string trfTaxa;  // when the run was asked for it
 };
 
 Reports RunDemo(const std::string& instrument)
@@ -63,6 +67,7 @@ Reports RunDemo(const std::string& instrument)
         for (const Fields& row : Rows(ReadFile(dir.File(std::string("out/") + end + ".txt"))))
             reports.trf[{row.at(1), row.at(2), row.at(4), end}] = {row.at(5), row.at(6)};
     reports.resolution = ReadFile(dir.File("out/resolution.tsv"));
+    if (std::ifstream(dir.File("out/trf_taxa.tsv"))) reports.trfTaxa = ReadFile(dir.File("out/trf_taxa.tsv"));
     return reports;
 }
 
@@ -100,6 +105,38 @@ TEST(ResolutionOnTheDemoGenes, FindsEveryUniqueTRFAsAPeakAt0bpInAWideWindow)
         if (row[5] != "0") {
             EXPECT_EQ(row[8], "100.00");
         }
+    });
+}
+
+// The taxa columns against the T-RF taxa table of the same run: at 0 bp in
+// a wide window every length is a peak, so a taxon is resolved exactly when
+// it makes some T-RF length alone.
+TEST(ResolutionOnTheDemoGenes, CountsTheTaxaTheTRFTaxaTableNames)
+{
+    const Reports reports = RunDemo("Detection_Min_Length 0\nDetection_Max_Length 100000\nSize_Resolution 0\n"
+                                    "TRF_Taxa_File_Name trf_taxa.tsv\n");
+    std::map<RowKey, std::set<std::string>> taxa;
+    std::map<RowKey, std::set<std::string>> alone;
+    for (const Fields& row : Rows(reports.trfTaxa)) {
+        const RowKey key{row.at(0), row.at(1), row.at(2), row.at(3)};
+        std::istringstream composition(row.at(7));
+        for (std::string part; std::getline(composition, part, ';');) {
+            const std::size_t first = part.find_first_not_of(' ');
+            const std::string name = part.substr(first, part.rfind(" (") - first);
+            taxa[key].insert(name);
+            if (row.at(6) == "1") alone[key].insert(name);
+        }
+    }
+    ASSERT_FALSE(taxa.empty());
+    ForEveryRow(reports, [&](const Fields& row, const std::string&, const std::string&) {
+        const RowKey key{row[1], row[2], row[3], row[4]};
+        const std::uint64_t all = taxa[key].size();
+        const std::uint64_t resolved = alone[key].size();
+        EXPECT_EQ(row[13], std::to_string(all)) << row[1] << ' ' << row[2] << ' ' << row[3] << ' ' << row[4];
+        const std::uint64_t hundredths = all == 0 ? 0 : (20000 * resolved + all) / (2 * all);
+        const std::string percent = std::to_string(hundredths / 100) + (hundredths % 100 < 10 ? ".0" : ".") +
+                                    std::to_string(hundredths % 100);
+        EXPECT_EQ(row[14], percent) << row[1] << ' ' << row[2] << ' ' << row[3] << ' ' << row[4];
     });
 }
 

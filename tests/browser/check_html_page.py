@@ -4,8 +4,9 @@
 Runs the demo analysis with the page on and every T-RF histogram printed,
 loads the page in headless Chromium with all network traffic sent to a dead
 proxy, and checks the DOM the browser built: as many trf-profile charts as
-twice the combinations the page shows, in the order of the forward T-RF
-report ranked by unique T-RFs, and every chart's peaks equal to the T-RF
+twice the combinations the page shows, in the order of the resolution
+report's forward rows (the forward T-RF report ranked by unique T-RFs when
+the run writes no resolution report), and every chart's peaks equal to the T-RF
 histogram of its pair, enzyme and end in the text reports. Takes a
 screenshot of the page into the work folder (the README's picture is
 copied from there). Standard library only.
@@ -131,10 +132,29 @@ def best_rows(path, count):
     return rows
 
 
+def best_resolution_rows(path, count):
+    """The first `count` forward rows with sequences of the resolution report: 'F @ R @ E'."""
+    rows = []
+    with open(path) as f:
+        header = next(f).rstrip("\n").split("\t")
+        for text in f:
+            row = dict(zip(header, text.rstrip("\n").split("\t")))
+            if row["end"] == "forward" and int(row["sequences"]) > 0:
+                rows.append(" @ ".join((row["forward_primer"], row["reverse_primer"], row["enzyme"])))
+            if len(rows) == count:
+                break
+    return rows
+
+
 def check(charts, results):
     forward = report_histograms(os.path.join(results, "forward_TRFs_by_unique.txt"))
     reverse = report_histograms(os.path.join(results, "reverse_TRFs_by_unique.txt"))
-    expected = best_rows(os.path.join(results, "forward_TRFs_by_unique.txt"), COMBINATIONS)
+    # The page ranks as the resolution report when the run writes one.
+    resolution = os.path.join(results, "resolution.tsv")
+    if os.path.exists(resolution):
+        expected = best_resolution_rows(resolution, COMBINATIONS)
+    else:
+        expected = best_rows(os.path.join(results, "forward_TRFs_by_unique.txt"), COMBINATIONS)
     if len(charts.charts) != 2 * len(expected):
         fail("%d trf-profile charts, expected 2 x %d" % (len(charts.charts), len(expected)))
     for index, chart in enumerate(charts.charts):
@@ -165,7 +185,7 @@ def main():
     charts.feed(chromium(binary, profile, "--dump-dom", page))
     check(charts, results)
     screenshot = os.path.join(work, SCREENSHOT)
-    chromium(binary, profile, "--hide-scrollbars", "--window-size=1400,2200", "--screenshot=" + screenshot, page)
+    chromium(binary, profile, "--hide-scrollbars", "--window-size=1400,3400", "--screenshot=" + screenshot, page)
     if not os.path.isfile(screenshot) or os.path.getsize(screenshot) == 0:
         fail("no screenshot in " + screenshot)
     print("screenshot: " + screenshot)
