@@ -2,12 +2,15 @@
 
 #include "app/Quorin_globals.h"
 
-// The taxa tables, the resolution report's taxa columns and the page's
-// stacked peaks and heat map all read the same counts.
+// The taxa tables and the resolution report's taxa columns need the counts.
+// The page draws them when the run has them, or when taxonomy files say the
+// user wants taxa: counting costs about as much again as the histograms,
+// more than a page alone should add.
 bool RunCountsTaxa()
 {
+    const bool pageWithTaxonomy = !Html_Report_File_Name.empty() && !Taxonomy_File_Names.empty();
     return !Taxa_Coverage_File_Name.empty() || !TRF_Taxa_File_Name.empty() || !Resolution_Output_File_Name.empty() ||
-           !Html_Report_File_Name.empty();
+           pageWithTaxonomy;
 }
 
 bool RunNeedsLineages() { return RunCountsTaxa() || !Sequence_Table_File_Name.empty(); }

@@ -99,6 +99,24 @@ TEST(HtmlReport, FollowsTheResolutionRankingWhenThatReportIsWritten)
     EXPECT_NE(page.find("<tr><th>forward rank</th><td>"), std::string::npos);
 }
 
+// Taxa cost about as much again as the histograms: the page draws them when
+// the run counts them for another output, and a page alone does not ask.
+TEST(HtmlReport, DrawsTaxaOnlyWhenTheRunCountsThem)
+{
+    struct Case {
+        const char* extra;
+        bool taxa;
+    } const cases[] = {{"", false}, {"TRF_Taxa_File_Name  trf_taxa.txt\n", true},
+                       {"Resolution_Output_File_Name  resolution.txt\n", true}};
+    for (const Case& c : cases) {
+        TempDir dir("html-taxa");
+        const CommandResult run = RunWithPage(dir, std::string("Html_Report_File_Name  report.html\n") + c.extra);
+        ASSERT_EQ(run.exitStatus, 0) << run.output;
+        const std::string page = ReadFile(dir.File("out/report.html"));
+        EXPECT_EQ(page.find("Peaks are stacked by taxon") != std::string::npos, c.taxa) << c.extra;
+    }
+}
+
 // The page counts records, not the reader's last answer: an empty file
 // read none, where the console says 1.
 TEST(HtmlReport, CountsTheRecordsOfEachFileValidAndRejected)
