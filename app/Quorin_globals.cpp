@@ -54,6 +54,8 @@ bool Drop_Blanks_From_Rejected;
 bool Drop_Blanks_From_Accepted;
 bool UseLocaleSettings;
 
+std::int32_t Threads;
+
 std::string AcceptedDirectoryRoot;
 std::string RejectedDirectoryRoot;
 

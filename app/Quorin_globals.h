@@ -77,6 +77,9 @@ extern bool Drop_Blanks_From_Rejected;
 extern bool Drop_Blanks_From_Accepted;
 extern bool UseLocaleSettings;  // Use_Locale_Settings
 
+// Performance
+extern std::int32_t Threads;  // 0: every hardware thread
+
 // Subdirectories of the results directory for sequence outputs; empty
 // unless created.
 extern std::string AcceptedDirectoryRoot;

@@ -54,6 +54,7 @@ void NormaliseParameters()
     RaiseTo(Number_of_Best_Histograms, -1);
     RaiseTo(Minimal_Histogram_Entries, 0);
     KeepDegeneration(Max_Enzyme_Degeneration);
+    RaiseTo(Threads, 0);
 }
 
 // Grouped amplicon files are named after the accepted file.

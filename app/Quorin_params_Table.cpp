@@ -121,6 +121,13 @@ void RegisterInputFormatParameters(TxtParamChain& chain)
     chain.AddParam("Read_U_As_T", title, 5, true, Read_U_As_T, Optional, nullptr);
 }
 
+// How a run uses the machine; no result depends on these.
+void RegisterPerformanceParameters(TxtParamChain& chain)
+{
+    const char* const title = "Performance";
+    chain.AddParam("Threads", title, 9, 0, Threads, Optional, nullptr);
+}
+
 }  // namespace
 
 void RegisterRunParameters(TxtParamChain& chain)
@@ -130,4 +137,5 @@ void RegisterRunParameters(TxtParamChain& chain)
     RegisterEnzymeParameters(chain);
     RegisterOutputParameters(chain);
     RegisterInputFormatParameters(chain);
+    RegisterPerformanceParameters(chain);
 }
