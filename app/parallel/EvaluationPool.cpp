@@ -6,9 +6,11 @@
 
 namespace {
 
-// Two batches per worker: one being evaluated and one queued, so a worker
-// that finishes never waits for the reader; and one more for the commit.
-std::size_t SlotsFor(std::size_t threads) { return 2 * threads + 1; }
+// One batch per worker being evaluated, one being committed and one being
+// filled: the reader keeps ahead of the workers without more batches in
+// memory (2 * threads + 1 raised the peak memory of a two-thread W9 run
+// from 1.9 to 2.2 times the single thread's, scripts/bench.sh).
+std::size_t SlotsFor(std::size_t threads) { return threads + 2; }
 
 }  // namespace
 

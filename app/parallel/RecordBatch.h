@@ -27,10 +27,13 @@ class RecordBatch {
 public:
     // A batch is full at this many records to evaluate, or letters in them,
     // or entries: large enough that handing it over costs nothing per
-    // record, small enough that a few batches per thread stay far below the
-    // run's statistics in memory.
-    static constexpr std::size_t MaxRecords = 256;
-    static constexpr std::size_t MaxLetters = std::size_t(1) << 19;
+    // record (a 16S gene against the shipped dictionaries takes tens of
+    // microseconds), small enough that a few batches per thread stay far
+    // below the run's statistics in memory: a result holds a T-RF pair per
+    // amplicon and enzyme, 18 KB per gene on W1 (scripts/bench.sh), where
+    // 256-record batches tripled the peak memory of a two-thread W1 run.
+    static constexpr std::size_t MaxRecords = 64;
+    static constexpr std::size_t MaxLetters = std::size_t(1) << 17;
     static constexpr std::size_t MaxEntries = 4 * MaxRecords;
 
     void Clear();
