@@ -65,6 +65,7 @@ std::int32_t Size_Resolution;
 std::string Resolution_Output_File_Name;
 std::string Html_Report_File_Name;
 std::int32_t Html_Report_Combinations;
+std::int32_t Threads;
 
 std::string AcceptedDirectoryRoot;
 std::string RejectedDirectoryRoot;

@@ -92,6 +92,8 @@ extern std::string Resolution_Output_File_Name;
 // HTML report
 extern std::string Html_Report_File_Name;
 extern std::int32_t Html_Report_Combinations;  // 0 or more
+// Performance
+extern std::int32_t Threads;  // 0: every hardware thread
 
 // Subdirectories of the results directory for sequence outputs; empty
 // unless created.

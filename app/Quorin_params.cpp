@@ -57,6 +57,7 @@ void NormaliseParameters()
     KeepDegeneration(Max_Enzyme_Degeneration);
     RaiseTo(Html_Report_Combinations, 0);
     RaiseTo(Taxonomy_Rank, 1);
+    RaiseTo(Threads, 0);
 }
 
 // Grouped amplicon files are named after the accepted file.

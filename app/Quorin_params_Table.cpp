@@ -149,6 +149,13 @@ void RegisterHtmlReportParameters(TxtParamChain& chain)
     chain.AddParam("Html_Report_Combinations", title, 8, 12, Html_Report_Combinations, Optional, nullptr);
 }
 
+// How a run uses the machine; no result depends on these.
+void RegisterPerformanceParameters(TxtParamChain& chain)
+{
+    const char* const title = "Performance";
+    chain.AddParam("Threads", title, 9, 0, Threads, Optional, nullptr);
+}
+
 }  // namespace
 
 void RegisterRunParameters(TxtParamChain& chain)
@@ -161,4 +168,5 @@ void RegisterRunParameters(TxtParamChain& chain)
     RegisterTaxonomyParameters(chain);
     RegisterResolvingPowerParameters(chain);
     RegisterHtmlReportParameters(chain);
+    RegisterPerformanceParameters(chain);
 }

@@ -12,6 +12,7 @@
 #include "app/SequenceCommit.h"
 #include "app/SequenceEvaluator.h"
 #include "app/SequenceLoop.h"
+#include "app/parallel/EvaluationPool.h"
 #include "util/ConsoleUtils.h"
 #include "util/RunError.h"
 
@@ -104,13 +105,21 @@ CollectedInput CollectStatistics(RunStatistics& statistics)
     outputs.Table = table.get();
 
     const RunItems items{ForwardPrimers, ReversePrimers, Enzymes};
+    const EvaluationSettings settings = RunEvaluationSettings();
     SequenceMatcher matcher = MakeSequenceMatcher(CountedPrimerEnzymeParams, items, RequestedEngine());
-    SequenceEvaluator evaluator(items, RunEvaluationSettings(), matcher);
+    SequenceEvaluator evaluator(items, settings, matcher);
     SequenceCommit commit(outputs, statistics);
     SequenceReading reading;
     reading.MaxDegeneration = Max_DNA_Degeneration;
     reading.UAsT = Read_U_As_T;
     SequenceLoop loop(evaluator, commit, reading, ScreenStream);
+    // One thread keeps the loop as it always was: no batches, no hand-over.
+    const std::size_t threads = EvaluationThreads(Threads);
+    std::unique_ptr<EvaluationPool> pool;
+    if (threads > 1) {
+        pool = MakeEvaluationPool(threads, CountedPrimerEnzymeParams, items, settings, RequestedEngine());
+        loop.EvaluateInParallel(*pool);
+    }
     loop.ProcessFiles(DNA_FileNames);
     if (grouped) grouped->FlushAll();
     if (table) table->Close();

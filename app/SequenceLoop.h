@@ -7,6 +7,7 @@
 #include "app/SequenceCommit.h"
 #include "app/SequenceEvaluator.h"
 #include "app/SequenceResult.h"
+#include "app/parallel/EvaluationPool.h"
 #include "nucleotide/FastaReader.h"
 #include "nucleotide/NucDNA.h"
 #include "nucleotide/SequenceSource.h"
@@ -22,6 +23,12 @@ public:
     SequenceLoop(SequenceEvaluator& evaluator, SequenceCommit& commit, const SequenceReading& reading,
                  std::ostream& transcript);
 
+    // From now on records are read in batches and evaluated by `pool`'s
+    // threads instead of `evaluator`, and still committed here, one at a
+    // time in input order: every output and message stays the same. The
+    // pool must outlive the loop's use of it.
+    void EvaluateInParallel(EvaluationPool& pool) { pool_ = &pool; }
+
     // Reads every record of every file, in list order; a file that does not
     // open is reported and skipped. A file that cannot be read to its end
     // (damaged or truncated compressed data, a read error) stops the run.
@@ -34,10 +41,27 @@ public:
     const std::vector<InputFileRecords>& Files() const { return files_; }
 
 private:
+    // Where the loop stands in the current file.
+    struct FileProgress {
+        const std::string* fileName = nullptr;  // as given in the list
+        unsigned readCount = 0;                 // records read, valid or not
+        int countdown = 0;       // evaluated records until the next dot
+        bool dotsPrinted = false;
+    };
+
     void ProcessFile(const std::string& fileName);
     void ReadRecords(const std::string& fileName);
-    void CountEvaluated(int& countdown, bool& dotsPrinted);
+    void ReadRecordsOneByOne(const std::string& shownName, FileProgress& progress);
+    void ReadRecordsInBatches(const std::string& shownName, FileProgress& progress);
+    // Reads records into `batch` until it is full or the input ends; false
+    // at the end of the input.
+    bool FillBatch(RecordBatch& batch, FileProgress& progress);
+    void CommitBatch(const RecordBatch& batch, const std::string& shownName, FileProgress& progress);
+    void CountRecordRead(const NucDNA& record, bool valid, const std::istream& input);
+    void SayInvalid(unsigned recordNumber, const std::string& shownName, const RecordRejection& rejection);
+    void CountEvaluated(FileProgress& progress);
     void StopIfDamaged(const std::string& shownName, unsigned recordNumber);
+    [[noreturn]] void StopDamaged(const std::string& shownName, unsigned recordNumber, const std::string& damage);
     // Console first, then the transcript, each with its own number format.
     template <typename... Pieces>
     void Say(const Pieces&... pieces)
@@ -58,4 +82,5 @@ private:
     std::size_t fileCount_ = 0;
     std::vector<std::string> unreadFiles_;
     std::vector<InputFileRecords> files_;
+    EvaluationPool* pool_ = nullptr;  // null: evaluated here, one record at a time
 };

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <istream>
 #include <string>
+#include <vector>
 
 class FastaReader {
 public:
@@ -38,10 +39,13 @@ public:
 private:
     bool ReadSequenceLines();
     bool RejectRecord(RecordRejection::Cause cause, std::uint64_t line, unsigned char character = 0);
-    bool ScanLine(const std::string& line, std::uint32_t& runCount);
+    bool ScanNextLine(std::uint32_t& runCount);
+    bool ScanLine(const unsigned char* p, const unsigned char* end, std::uint32_t& runCount);
+    bool ScanLineInto(const unsigned char* p, const unsigned char* end, std::uint32_t& runCount, SeqCell*& out);
     bool GetLine(std::string& line);
     bool RefuseLine(RecordRejection::Cause cause, unsigned char character = 0);
     void AttachRun(std::uint32_t runCount);
+    static void AttachRun(SeqCell& cell, std::uint32_t runCount);
 
     std::istream* input_ = nullptr;
     // Line ends consumed from input_: the next line read is number + 1.

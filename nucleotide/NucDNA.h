@@ -13,6 +13,7 @@
 // bounds point into the copy. Before a reader first fills it both are null.
 
 #include "nucleotide/Nucleotide64.h"
+#include "util/DefaultInitAllocator.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -41,7 +42,9 @@ private:
     friend class FastaReader;
 
     // Exactly the cells of the current record (start cell first), or empty
-    // before any record: the sequence bounds are derived from it.
-    std::vector<SeqCell> cells_;
+    // before any record: the sequence bounds are derived from it. The reader
+    // sizes it to an upper bound per line and trims it to the letters read,
+    // so growing it must not zero the cells first.
+    std::vector<SeqCell, DefaultInitAllocator<SeqCell>> cells_;
     std::string title_;
 };

@@ -25,6 +25,24 @@ public:
         ++column_;
     }
 
+    // Up to the rest of the line of cells from `first`, at most `count`,
+    // each converted through `letters`; returns how many. Without blank runs
+    // to interleave, a whole line goes in one tight loop instead of a
+    // letter-by-letter check of the column and the buffer.
+    std::size_t LettersOfLine(const char* letters, const SeqCell* first, std::size_t count)
+    {
+        BreakIfFull();
+        // A width of 0 puts one letter on each line, as Letter() does.
+        const std::size_t room = std::max<std::uint32_t>(format_.LineWidth - column_, 1);
+        const std::size_t n = std::min({room, count, sizeof buffer_});
+        if (used_ + n > sizeof buffer_) Flush();
+        char* out = buffer_ + used_;
+        for (std::size_t i = 0; i < n; ++i) out[i] = letters[CellNuc(first[i]) & 0x1F];
+        used_ += n;
+        column_ += static_cast<std::uint32_t>(n);
+        return n;
+    }
+
     void BlankRun(std::uint32_t count)
     {
         if (format_.NumericBlanks)
@@ -123,9 +141,14 @@ void WriteCells(std::ostream& out, const DNA_Out_Format& format, const NucDNA& r
         if (writeBlanks) sink.BlankRun(CellBlanks(*first));
         ++first;
     }
+    if (!writeBlanks) {
+        while (first != last) first += sink.LettersOfLine(letters, first, static_cast<std::size_t>(last - first));
+        sink.Flush();
+        return;
+    }
     for (; first != last; ++first) {
         sink.Letter(letters[CellNuc(*first) & 0x1F]);
-        if (writeBlanks) sink.BlankRun(CellBlanks(*first));
+        sink.BlankRun(CellBlanks(*first));
     }
     sink.Flush();
 }

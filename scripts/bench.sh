@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end benchmark of the matching engines, run from anywhere:
 #
-#   scripts/bench.sh [--reference-w6] [--skip-peers]
+#   scripts/bench.sh [--reference-w6] [--skip-peers] [--threads-only]
 #
 # Builds quorin (Release) and runs, over ../shared/data/16S (relative to
 # the project root; a clone alone does not carry it, and the script stops
@@ -29,6 +29,16 @@
 # `seqkit amplicon` over the same 56 primer pairs, exactly and with 2
 # mismatches, on one thread (it does only the PCR half of the work).
 #
+# Threads rows (run alone with --threads-only): the reader's GB/s on both
+# 16S files from memory (read_fasta_bench, median of three), then W1, W9
+# (27F 338F 515F x 1492R 926R 806R x HhaI MspI RsaI HaeIII AluI MboI,
+# exact, all reports, on the W6 file) and W6 with Threads 1, 2 and 0 (every
+# hardware thread), each checked to leave the same results as Threads 1,
+# with `seqkit seq -j 1 -s` over the W6 file in the same run as the parse
+# floor. Each thread count runs three times: the fastest run's times, the
+# highest peak. The closing lines give the speed-ups over one thread, W9
+# against the floor, and the peak memory against one thread.
+#
 # Each row gives wall time, CPU time (user + system), sequences per second
 # (by wall time) and peak resident memory, from /usr/bin/time -v, and the
 # reference-to-indexed ratios of wall and CPU time (on a busy machine the
@@ -45,11 +55,13 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 reference_w6=no
 peers=yes
+threads_only=no
 for option in "$@"; do
   case "$option" in
     --reference-w6) reference_w6=yes ;;
     --skip-peers) peers=no ;;
-    *) echo "usage: scripts/bench.sh [--reference-w6] [--skip-peers]" >&2; exit 2 ;;
+    --threads-only) threads_only=yes ;;
+    *) echo "usage: scripts/bench.sh [--reference-w6] [--skip-peers] [--threads-only]" >&2; exit 2 ;;
   esac
 done
 
@@ -65,7 +77,7 @@ done
 
 extra=()
 [ -x /usr/bin/time ] || extra+=(time)
-[ "$peers" = no ] || command -v seqkit >/dev/null || extra+=(seqkit)
+command -v seqkit >/dev/null || extra+=(seqkit)
 bash "$root/scripts/install-deps.sh" zlib1g-dev libdeflate-dev "${extra[@]}"
 
 dictionaries="$root/examples/demo/dictionaries"
@@ -161,6 +173,113 @@ workload() {
 }
 
 plain="$data/rRNA16S.gold.fasta"
+
+# ---- Threads and the reader ----
+
+# Median GB/s (10^9 bytes, by CPU time) of read_fasta_bench's row $1: the
+# file loaded in memory, so the figure is the reader's own.
+reader_rate() {
+  "$build/bench/read_fasta_bench" --benchmark_filter="^$1\$" --benchmark_repetitions=3 \
+    --benchmark_report_aggregates_only=true --benchmark_min_time=0.3 2>/dev/null |
+    awk '$1 ~ /_median$/ { for (i = 1; i <= NF; i++) if ($i ~ /^bytes_per_second=/) {
+           v = substr($i, 18); u = substr(v, length(v) - 2, 1); v = v + 0;
+           scale = u == "G" ? 2^30 : u == "M" ? 2^20 : u == "k" ? 2^10 : 1;
+           printf "%.2f", v * scale / 1e9 } }'
+}
+
+reader_rows() {
+  local row rate
+  for row in "BM_ReadPlain16S rRNA16S.gold.fasta" "BM_ReadNastAligned16S rRNA16S.gold.NAST_ALIGNED.fasta"; do
+    set -- $row
+    rate=$(reader_rate "$1")
+    echo "| reader | $2 | | | | | | $rate GB/s | | read_fasta_bench $1 from memory, median of 3 |" >> "$summary"
+    printf 'reader  %-36s %s GB/s\n' "$2" "$rate"
+  done
+}
+
+# seqkit parsing the W6 file on one thread, output discarded: the floor a
+# reader of the same bytes cannot go below. Prints "wall cpu peak" or
+# nothing when seqkit is missing.
+parse_floor() {
+  command -v seqkit >/dev/null || return 0
+  local dir="$work/floor"
+  mkdir -p "$dir"
+  /usr/bin/time -v seqkit seq -j 1 -s "$w6" > /dev/null 2> "$dir/time.txt"
+  measures "$dir/time.txt"
+}
+
+# Three runs of a workload; "wall cpu peak" of the fastest, with the highest
+# peak of the three: on a shared machine one run alone says little.
+best_run() {
+  local name=$1 params=$2 wall cpu peak best="" highest=0
+  for _ in 1 2 3; do
+    read -r wall cpu peak < <(run_engine "$name" indexed "$params")
+    highest=$(awk -v a="$highest" -v b="$peak" 'BEGIN { print (b > a) ? b : a }')
+    if [ -z "$best" ] || awk -v a="${best%% *}" -v b="$wall" 'BEGIN { exit !(b < a) }'; then best="$wall $cpu"; fi
+  done
+  echo "$best $highest"
+}
+
+# A workload with Threads 1, 2 and 0, best of three runs each; rows, then
+# "wall1 wall2 wall0 peak1 peak2 peak0".
+threads_workload() {
+  local name=$1 input=$2; shift 2
+  local sequences threads wall cpu peak same walls="" peaks=""
+  sequences=$(grep -c '^>' "$input")
+  for threads in 1 2 0; do
+    read -r wall cpu peak < <(best_run "$name-t$threads" "$(parameters "$input" "$@" "Threads $threads")")
+    same=identical
+    if [ "$threads" != 1 ]; then
+      diff -r -x params.txt -x version_and_date.txt -x 'effective_params_*' "$work/$name-t1/indexed/results" \
+        "$work/$name-t$threads/indexed/results" > "$work/$name-t$threads/diff.txt" ||
+        same="DIFFERENT (see $work/$name-t$threads/diff.txt)"
+    fi
+    row "$name" "Threads $threads" "$sequences" "$wall" "$cpu" "$peak" "" "" "$same against Threads 1" >&2
+    walls="$walls $wall"
+    peaks="$peaks $peak"
+  done
+  echo "$walls $peaks"
+}
+
+w9_lines=('Forward_Primers "27F 338F 515F"' 'Reverse_Primers "1492R 926R 806R"'
+          'Enzymes "HhaI MspI RsaI HaeIII AluI MboI"')
+
+threads_section() {
+  reader_rows
+  local floor_wall="" floor_cpu floor_peak
+  read -r floor_wall floor_cpu floor_peak < <(parse_floor) || true
+  if [ -n "$floor_wall" ]; then
+    row floor "seqkit seq -j 1 -s" "$(grep -c '^>' "$w6")" "$floor_wall" "$floor_cpu" "$floor_peak" "" "" \
+      "parse only, W6 file"
+  else
+    echo "| floor | seqkit seq -j 1 -s | | | | | | | | unavailable (seqkit missing) |" >> "$summary"
+  fi
+  local r1 r9 r6
+  r1=$(threads_workload W1 "$plain")
+  r9=$(threads_workload W9 "$w6" "${w9_lines[@]}")
+  r6=$(threads_workload W6 "$w6")
+  {
+    echo
+    for pair in "W1 $r1" "W9 $r9" "W6 $r6"; do
+      set -- $pair
+      awk -v n="$1" -v w1="$2" -v w2="$3" -v w0="$4" -v p1="$5" -v p0="$7" \
+        'BEGIN { printf "%s: Threads 2 %.2fx and Threads 0 %.2fx as fast as Threads 1; peak memory with Threads 0 %.2fx\n",
+                 n, w1 / w2, w1 / w0, p0 / p1 }'
+    done
+    if [ -n "$floor_wall" ]; then
+      set -- $r9
+      awk -v w0="$3" -v f="$floor_wall" 'BEGIN { printf "W9 with Threads 0 takes %.1fx the parse floor (seqkit seq -j 1 -s)\n", w0 / f }'
+    fi
+  } | tee -a "$summary"
+}
+
+if [ "$threads_only" = yes ]; then
+  threads_section
+  echo
+  cat "$summary"
+  exit 0
+fi
+
 workload W1 "$plain" yes
 workload W2 "$plain" yes "Primer_Mismatches 2" "Primer_Look_Ahead -1"
 workload W3 "$plain" yes "Primer_Levenshtein YES" "Primer_Mismatches 2"
@@ -265,6 +384,8 @@ if [ "$peers" = yes ]; then
   peer W1-peer 0 W1
   peer W2-peer 2 W2
 fi
+
+threads_section
 
 # W6 against W1 with the indexed engine: time per sequence and peak memory.
 read -r n1 wall1 cpu1 peak1 <<< "$W1_indexed"

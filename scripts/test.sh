@@ -6,9 +6,11 @@
 # Pass -DQUORIN_SANITIZE=ON (or any CMake option) to change the build, e.g.
 # scripts/test.sh -DQUORIN_SANITIZE=ON.
 #
-# In CI (CI=true) two stages follow: the whole suite and the demo built with
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets
-# (scripts/fuzz.sh: each saved corpus replayed, each target fuzzed 60 s).
+# In CI (CI=true) three stages follow: the whole suite and the demo built
+# with AddressSanitizer and UndefinedBehaviorSanitizer; the threaded tests
+# built with ThreadSanitizer (QUORIN_TSAN: the batch pool and the runs
+# compared across thread counts); then the fuzz targets (scripts/fuzz.sh:
+# each saved corpus replayed, each target fuzzed 60 s).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
@@ -40,9 +42,26 @@ run_demo() {
   rm -rf "$scratch"
 }
 
+# The tests that run more than one thread, built with ThreadSanitizer in
+# $1: only the programs they need, so the stage stays a few minutes. A
+# race or lock-order report ends the program with a failure status, which
+# these tests compare.
+run_threaded_tests() {
+  local build=$1
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORIN_WERROR=ON -DQUORIN_TSAN=ON \
+    -DQUORIN_BENCHMARKS=OFF
+  cmake --build "$build" --target quorin util_tests app_tests
+  (cd "$build" && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+    ctest --output-on-failure --no-tests=error -j2 -R "$threaded_tests")
+}
+threaded_tests='OrderedBatchPool|ThreadCount'
+
 build="$root/build-tests"
 for option in "$@"; do
-  case "$option" in *SANITIZE=ON*) build="$root/build-sanitize" ;; esac
+  case "$option" in
+    *SANITIZE=ON*) build="$root/build-sanitize" ;;
+    *TSAN=ON*) build="$root/build-tsan" ;;
+  esac
 done
 run_suite "$build" -DQUORIN_BENCHMARKS=ON "$@"
 
@@ -52,6 +71,11 @@ if [ "${CI:-}" = true ]; then
   run_suite "$root/build-sanitize" -DQUORIN_SANITIZE=ON -DQUORIN_BENCHMARKS=OFF
   run_demo "$root/build-sanitize"
   echo "Sanitizer stage: $((SECONDS - start)) s"
+
+  echo "== CI: the threaded tests under ThreadSanitizer"
+  start=$SECONDS
+  run_threaded_tests "$root/build-tsan"
+  echo "ThreadSanitizer stage: $((SECONDS - start)) s"
 
   echo "== CI: fuzzing"
   start=$SECONDS
