@@ -90,20 +90,46 @@ struct CollectedInput {
     TaxonCounts taxa;  // empty unless an output asked for taxa
 };
 
+// What the commit writes besides the statistics and the routed sequences,
+// owned for the length of the loop; each is null when not wanted.
+struct CommitSinks {
+    explicit CommitSinks(const RunStatistics& statistics)
+        : grouped(CreateGroupFiles()),
+          lineage(Taxonomy_File_Names.empty() ? nullptr : &TaxonomyLineages, static_cast<std::size_t>(Taxonomy_Rank)),
+          tally(RunCountsTaxa() ? std::make_unique<TaxonTally>(statistics.nF, statistics.nR, statistics.nE) : nullptr),
+          table(CreateSequenceTable())
+    {
+    }
+
+    SequenceOutputs Outputs()
+    {
+        SequenceOutputs outputs = RunOutputs();
+        outputs.Grouped = grouped.get();
+        outputs.Lineage = RunNeedsLineages() ? &lineage : nullptr;
+        outputs.Taxa = tally.get();
+        outputs.Table = table.get();
+        return outputs;
+    }
+
+    // Flushes and closes the files; the taxa move out.
+    TaxonCounts Finish()
+    {
+        if (grouped) grouped->FlushAll();
+        if (table) table->Close();
+        TellMissingTaxonomyIds(lineage);
+        return tally ? tally->TakeCounts() : TaxonCounts{};
+    }
+
+    std::unique_ptr<GroupedAmpliconFiles> grouped;
+    RecordLineage lineage;
+    std::unique_ptr<TaxonTally> tally;
+    std::unique_ptr<SequenceTable> table;
+};
+
 CollectedInput CollectStatistics(RunStatistics& statistics)
 {
-    SequenceOutputs outputs = RunOutputs();
-    std::unique_ptr<GroupedAmpliconFiles> grouped = CreateGroupFiles();
-    outputs.Grouped = grouped.get();
-    RecordLineage lineage(Taxonomy_File_Names.empty() ? nullptr : &TaxonomyLineages,
-                          static_cast<std::size_t>(Taxonomy_Rank));
-    std::unique_ptr<TaxonTally> tally =
-        RunCountsTaxa() ? std::make_unique<TaxonTally>(statistics.nF, statistics.nR, statistics.nE) : nullptr;
-    std::unique_ptr<SequenceTable> table = CreateSequenceTable();
-    outputs.Lineage = RunNeedsLineages() ? &lineage : nullptr;
-    outputs.Taxa = tally.get();
-    outputs.Table = table.get();
-
+    CommitSinks sinks(statistics);
+    SequenceOutputs outputs = sinks.Outputs();
     const RunItems items{ForwardPrimers, ReversePrimers, Enzymes};
     const EvaluationSettings settings = RunEvaluationSettings();
     SequenceMatcher matcher = MakeSequenceMatcher(CountedPrimerEnzymeParams, items, RequestedEngine());
@@ -121,10 +147,8 @@ CollectedInput CollectStatistics(RunStatistics& statistics)
         loop.EvaluateInParallel(*pool);
     }
     loop.ProcessFiles(DNA_FileNames);
-    if (grouped) grouped->FlushAll();
-    if (table) table->Close();
-    TellMissingTaxonomyIds(lineage);
-    return {loop.Outcome(), loop.Files(), tally ? tally->TakeCounts() : TaxonCounts{}};
+    TaxonCounts taxa = sinks.Finish();
+    return {loop.Outcome(), loop.Files(), std::move(taxa)};
 }
 
 // The last lines of a run that had unusable input, after everything else
