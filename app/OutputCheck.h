@@ -6,6 +6,8 @@
 // success over an incomplete report or sequence file.
 
 #include <fstream>
+#include <functional>
+#include <ostream>
 #include <string>
 
 // Closes `out`, writing out what it still buffers. When this or any earlier
@@ -13,6 +15,16 @@
 // "ERROR: File "<directory>/<fileName>" could not be written.". A stream
 // that is not open (an output not asked for) is left alone.
 void CloseOutputFile(std::ofstream& out, const std::string& directory, const std::string& fileName);
+
+// directory/fileName as the messages name it; fileName alone without a
+// directory.
+std::string OutputPath(const std::string& directory, const std::string& fileName);
+
+// A whole output file of the results: nothing when fileName is empty;
+// otherwise opens (emptying it) directory/fileName, lets `write` fill it
+// and closes it with the check above. Numbers are written in the C locale.
+void WriteOutputFile(const std::string& directory, const std::string& fileName,
+                     const std::function<void(std::ostream&)>& write);
 
 // The end of a run: closes the sequence outputs, then the transcript (whose
 // failure is then told on the console only, as it is closed), then checks

@@ -66,9 +66,7 @@ std::unique_ptr<GroupedAmpliconFiles> CreateGroupFiles()
 std::unique_ptr<SequenceTable> CreateSequenceTable()
 {
     if (Sequence_Table_File_Name.empty()) return nullptr;
-    std::string path = OutputDirectoryRoot;
-    if (!path.empty() && path.back() != '/') path += '/';
-    path += Sequence_Table_File_Name;
+    const std::string path = OutputPath(OutputDirectoryRoot, Sequence_Table_File_Name);
     return std::make_unique<SequenceTable>(
         path, path,
         SequenceTableNames{ReportNamesOf(ForwardPrimers), ReportNamesOf(ReversePrimers), ReportNamesOf(Enzymes)});

@@ -9,9 +9,7 @@
 #include "app/resolution/ResolutionReport.h"
 #include "app/taxonomy/TaxaCoverageReport.h"
 #include "app/taxonomy/TrfTaxaReport.h"
-#include "util/FileName.h"
 
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <utility>
@@ -62,11 +60,7 @@ void WriteRunEnzymeReports(const ReportModel& model)
 void WriteRunTable(const std::string& fileName, const ReportModel& model,
                    void (*write)(std::ostream&, const ReportModel&))
 {
-    if (fileName.empty()) return;
-    std::ofstream out;
-    OpenFileTrunc(out, OutputDirectoryRoot, fileName, false);
-    write(out, model);
-    CloseOutputFile(out, OutputDirectoryRoot, fileName);
+    WriteOutputFile(OutputDirectoryRoot, fileName, [&](std::ostream& out) { write(out, model); });
 }
 
 void WriteRunTaxaCoverage(const ReportModel& model)

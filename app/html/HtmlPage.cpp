@@ -3,9 +3,7 @@
 #include "app/OutputCheck.h"
 #include "app/html/HtmlText.h"
 #include "app/html/PageSections.h"
-#include "util/FileName.h"
 
-#include <fstream>
 
 namespace {
 
@@ -62,9 +60,6 @@ void WriteHtmlPage(std::ostream& out, const ReportModel& model, const RunSummary
 void WriteHtmlReport(const ReportModel& model, const RunSummary& run,
                      const std::vector<PageCombination>& combinations, const HtmlPageSettings& settings)
 {
-    if (settings.FileName.empty()) return;
-    std::ofstream out;
-    OpenFileTrunc(out, settings.Directory, settings.FileName, false);
-    WriteHtmlPage(out, model, run, combinations, settings);
-    CloseOutputFile(out, settings.Directory, settings.FileName);
+    WriteOutputFile(settings.Directory, settings.FileName,
+                    [&](std::ostream& out) { WriteHtmlPage(out, model, run, combinations, settings); });
 }

@@ -47,17 +47,24 @@ void AppendAttribute(std::string& out, const char* name, const std::string& valu
     out += '"';
 }
 
+// ` name="12.5"`: chart coordinates to a tenth of a unit.
+void AppendCoordinate(std::string& out, const char* name, double value)
+{
+    out += ' ';
+    out += name;
+    out += "=\"";
+    AppendFixed(out, value, 1);
+    out += '"';
+}
+
 void AppendRect(std::string& out, double x, double y, double width, double height)
 {
-    out += "<rect x=\"";
-    AppendFixed(out, x, 1);
-    out += "\" y=\"";
-    AppendFixed(out, y, 1);
-    out += "\" width=\"";
-    AppendFixed(out, width, 1);
-    out += "\" height=\"";
-    AppendFixed(out, height, 1);
-    out += "\"/>";
+    out += "<rect";
+    AppendCoordinate(out, "x", x);
+    AppendCoordinate(out, "y", y);
+    AppendCoordinate(out, "width", width);
+    AppendCoordinate(out, "height", height);
+    out += "/>";
 }
 
 // A peak or a part of one: a vertical stroke at x from y0 down to y1.
@@ -109,24 +116,20 @@ void AppendWindow(std::string& out, const ProfileChartInput& chart, const Frame&
 
 void AppendLine(std::string& out, double x1, double y1, double x2, double y2)
 {
-    out += "<line x1=\"";
-    AppendFixed(out, x1, 1);
-    out += "\" y1=\"";
-    AppendFixed(out, y1, 1);
-    out += "\" x2=\"";
-    AppendFixed(out, x2, 1);
-    out += "\" y2=\"";
-    AppendFixed(out, y2, 1);
-    out += "\"/>";
+    out += "<line";
+    AppendCoordinate(out, "x1", x1);
+    AppendCoordinate(out, "y1", y1);
+    AppendCoordinate(out, "x2", x2);
+    AppendCoordinate(out, "y2", y2);
+    out += "/>";
 }
 
 void AppendLabel(std::string& out, double x, double y, const char* anchor, std::uint32_t value)
 {
-    out += "<text x=\"";
-    AppendFixed(out, x, 1);
-    out += "\" y=\"";
-    AppendFixed(out, y, 1);
-    out += "\" text-anchor=\"";
+    out += "<text";
+    AppendCoordinate(out, "x", x);
+    AppendCoordinate(out, "y", y);
+    out += " text-anchor=\"";
     out += anchor;
     out += "\">";
     AppendWhole(out, value);

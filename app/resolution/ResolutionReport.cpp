@@ -3,9 +3,7 @@
 #include "app/OutputCheck.h"
 #include "app/reports/ReportText.h"
 #include "app/resolution/ResolutionText.h"
-#include "util/FileName.h"
 
-#include <fstream>
 
 namespace {
 
@@ -41,9 +39,7 @@ void WriteResolutionTable(std::ostream& out, const ReportModel& model, const std
 
 void WriteResolutionReport(const ReportModel& model, const ResolutionReportSettings& settings)
 {
-    if (settings.FileName.empty()) return;
-    std::ofstream out;
-    OpenFileTrunc(out, settings.Directory, settings.FileName, false);
-    WriteResolutionTable(out, model, RankResolution(model, settings.Instrument));
-    CloseOutputFile(out, settings.Directory, settings.FileName);
+    WriteOutputFile(settings.Directory, settings.FileName, [&](std::ostream& out) {
+        WriteResolutionTable(out, model, RankResolution(model, settings.Instrument));
+    });
 }
