@@ -25,6 +25,16 @@ public:
     }
 
     std::size_t Size() const { return bins_.size(); }
+
+    // Calls visit(value, count) for every value with a count above 0,
+    // smallest first. Readers walk the counts through this, never through
+    // Size(): the number of bins depends on the order of additions.
+    template <typename Visit>
+    void ForEachCount(Visit&& visit) const
+    {
+        for (std::size_t v = 0; v < bins_.size(); ++v)
+            if (bins_[v] > 0) visit(static_cast<std::uint32_t>(v), bins_[v]);
+    }
     Counter Count(unsigned value) const { return value < bins_.size() ? bins_[value] : Counter(0); }
     Counter NumOver() const { return numOver_; }
     Counter MaxOver() const { return maxOver_; }

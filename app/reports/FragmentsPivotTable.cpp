@@ -25,7 +25,7 @@ EnzymeColumn ColumnOf(const ReportModel& model, TRFDirection direction, std::siz
 std::uint64_t EventCount(const LengthHisto& histogram)
 {
     std::uint64_t events = 0;
-    for (unsigned v = 0; v < histogram.Size(); ++v) events += histogram.Count(v);
+    histogram.ForEachCount([&](std::uint32_t, std::uint64_t count) { events += count; });
     return events;
 }
 

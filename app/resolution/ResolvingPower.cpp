@@ -18,21 +18,19 @@ std::vector<Peak> PeaksOf(const LengthHisto& lengths, const ResolutionSettings& 
 {
     std::vector<Peak> peaks;
     const auto reach = static_cast<std::uint64_t>(std::max(settings.Resolution, 0));
-    for (std::size_t v = 0; v < lengths.Size(); ++v) {
-        const auto length = static_cast<std::uint32_t>(v);
-        const std::uint64_t count = lengths.Count(length);
-        if (count == 0 || !settings.InWindow(length)) continue;
+    lengths.ForEachCount([&](std::uint32_t length, std::uint64_t count) {
+        if (!settings.InWindow(length)) return;
         if (peaks.empty() || length - peaks.back().Last > reach) peaks.push_back({length, length, 0});
         peaks.back().Last = length;
         peaks.back().Sequences += count;
-    }
+    });
     return peaks;
 }
 
 std::uint64_t SequencesIn(const LengthHisto& lengths)
 {
     std::uint64_t sequences = 0;
-    for (std::size_t v = 0; v < lengths.Size(); ++v) sequences += lengths.Count(static_cast<std::uint32_t>(v));
+    lengths.ForEachCount([&](std::uint32_t, std::uint64_t count) { sequences += count; });
     return sequences;
 }
 
@@ -113,9 +111,6 @@ ResolutionFigures ResolvingPower(const LengthHisto& lengths, std::uint64_t uncut
 std::vector<TaxonLengthCount> OneTaxonEntries(const LengthHisto& lengths)
 {
     std::vector<TaxonLengthCount> entries;
-    for (std::size_t v = 0; v < lengths.Size(); ++v) {
-        const auto length = static_cast<std::uint32_t>(v);
-        if (lengths.Count(length) > 0) entries.push_back({length, 0, lengths.Count(length)});
-    }
+    lengths.ForEachCount([&](std::uint32_t length, std::uint32_t count) { entries.push_back({length, 0, count}); });
     return entries;
 }

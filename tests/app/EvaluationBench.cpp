@@ -85,8 +85,7 @@ Enzyme MakeEnzyme(const std::string& name, const std::string& pattern) { return 
 std::string Bins(const LengthHisto& histo)
 {
     std::ostringstream out;
-    for (unsigned v = 0; v < histo.Size(); ++v)
-        if (histo.Count(v) != 0) out << v << ':' << histo.Count(v) << ' ';
+    histo.ForEachCount([&](std::uint32_t v, std::uint32_t count) { out << v << ':' << count << ' '; });
     return out.str();
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -198,3 +199,13 @@ TEST(Histo, CopiesCountApart)
 }
 
 }  // namespace
+
+TEST(Histo, VisitsTheCountedValuesInOrder)
+{
+    Histo<std::uint32_t> histo(4);
+    for (unsigned value : {300u, 2u, 300u, 0u}) histo.Add(value);
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> seen;
+    histo.ForEachCount([&](std::uint32_t value, std::uint32_t count) { seen.emplace_back(value, count); });
+    const std::vector<std::pair<std::uint32_t, std::uint32_t>> expected{{0, 1}, {2, 1}, {300, 2}};
+    EXPECT_EQ(seen, expected);
+}
