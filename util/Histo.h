@@ -24,6 +24,14 @@ public:
         ++bins_[value];
     }
 
+    // `times` additions of `value` at once (statistics read back from a file).
+    void Add(unsigned value, Counter times)
+    {
+        if (times == 0) return;
+        if (value >= bins_.size()) bins_.resize(value == 0 ? 1 : 2 * std::size_t(value), Counter(0));
+        bins_[value] += times;
+    }
+
     std::size_t Size() const { return bins_.size(); }
 
     // Calls visit(value, count) for every value with a count above 0,

@@ -209,3 +209,18 @@ TEST(Histo, VisitsTheCountedValuesInOrder)
     const std::vector<std::pair<std::uint32_t, std::uint32_t>> expected{{0, 1}, {2, 1}, {300, 2}};
     EXPECT_EQ(seen, expected);
 }
+
+TEST(Histo, AddingManyTimesEqualsAddingOneByOne)
+{
+    Histo<std::uint32_t> once(10);
+    Histo<std::uint32_t> oneByOne(10);
+    once.Add(512, 3);
+    once.Add(7, 0);
+    for (int i = 0; i < 3; ++i) oneByOne.Add(512);
+    std::ostringstream a;
+    std::ostringstream b;
+    once.Output(a, '\t');
+    oneByOne.Output(b, '\t');
+    EXPECT_EQ(a.str(), b.str());
+    EXPECT_EQ(a.str(), "512\t3\n");
+}
