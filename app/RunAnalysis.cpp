@@ -14,11 +14,8 @@
 #include "app/parallel/EvaluationPool.h"
 #include "app/shards/MergeRun.h"
 #include "app/shards/RunStatisticsFile.h"
-#include "util/ConsoleUtils.h"
-#include "util/RunError.h"
 
 #include <chrono>
-#include <iostream>
 #include <memory>
 #include <utility>
 
