@@ -143,6 +143,20 @@ std::string HalfTaxonomy()
     return table;
 }
 
+// Every 37th gene with a letter no sequence may hold: refused records in
+// every shard, which the page counts as rejected.
+std::string WithRefusedRecords()
+{
+    std::string genes;
+    const std::vector<std::string> records = Records(DemoGenes());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        std::string record = records[i];
+        if (i % 37 == 5) record.insert(record.find('\n') + 4, "Z");
+        genes += record;
+    }
+    return genes;
+}
+
 const ShardCase Cases[] = {
     {"DemoInOneShard", {}, 1, [](const TempDir&) { return Dictionaries() + EveryReport; }, DemoGenes},
     {"DemoInTwoShards", {}, 2, [](const TempDir&) { return Dictionaries() + EveryReport; }, DemoGenes},
@@ -165,6 +179,13 @@ const ShardCase Cases[] = {
          return Dictionaries() + EveryReport + "Taxonomy_File_Names  " + dir.File("taxonomy.tsv") + "\n";
      },
      DemoGenes},
+    {"RefusedRecordsInEveryShard",
+     {},
+     4,
+     [](const TempDir&) {
+         return Dictionaries() + EveryReport + "Forward_Primers  \"27F 515F\"\nReverse_Primers  \"806R 1492R\"\n";
+     },
+     WithRefusedRecords},
     // The last shard's records match no primer pair: its statistics hold
     // sequences and no amplicon.
     {"ShardWithoutAnyMatch",
@@ -173,6 +194,15 @@ const ShardCase Cases[] = {
      [](const TempDir&) { return Dictionaries() + EveryReport + "Enzymes  \"MspI HhaI\"\n"; },
      [] { return DemoGenes() + Unmatched(); }},
 };
+
+// The text after `label` up to the next '<'.
+std::string Count(const std::string& page, const std::string& label)
+{
+    const std::size_t at = page.find(label);
+    if (at == std::string::npos) return "<none>";
+    const std::size_t begin = at + label.size();
+    return page.substr(begin, page.find('<', begin) - begin);
+}
 
 std::string FileList(const std::vector<std::string>& names)
 {
@@ -220,6 +250,8 @@ TEST_P(ShardMerge, WritesTheReportsOfOneRunOverAllShards)
         else
             EXPECT_TRUE(mergedContent == content) << name << " differs";
     }
+    EXPECT_EQ(Count(merged.reports.at("report.html"), "Rejected (not valid or empty)</th><td>"),
+              Count(single.reports.at("report.html"), "Rejected (not valid or empty)</th><td>"));
     // The page lists the shards' files with their records.
     for (std::size_t i = 0; i < shardFiles.size(); ++i)
         EXPECT_THAT(merged.reports.at("report.html"), HasSubstr("<tr><th>" + shardFiles[i] + "</th><td>" +
