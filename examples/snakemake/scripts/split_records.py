@@ -13,7 +13,8 @@ first records of the first input, and so on across the inputs. Merging the
 shards' statistics in this order gives the figures of one run over the
 inputs; their per-sequence tables, concatenated in this order, are that
 run's table. Text before an input's first title, which Quorin skips, is
-dropped. A shard is empty when there are fewer records than shards.
+dropped. Fewer records than shards stop the split: an empty shard would
+analyse no sequence, which Quorin reports as a failed run.
 """
 import gzip
 import sys
@@ -35,6 +36,8 @@ def count_records(paths):
 
 def split(shards, prefix, paths):
     total = count_records(paths)
+    if total < shards:
+        sys.exit(f"split_records.py: {shards} shards asked for, but the inputs hold {total} records")
     names = [f"{prefix}{i + 1:03d}" for i in range(shards)]
     outputs = [open(name + ".fasta", "wb") for name in names]
     origins = [[] for _ in range(shards)]
