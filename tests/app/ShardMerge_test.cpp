@@ -266,6 +266,48 @@ TEST_P(ShardMerge, WritesTheReportsOfOneRunOverAllShards)
     }
 }
 
+// A merge that writes a statistics file merges again: two merges of two
+// shards each, merged, write the reports of one run over the four shards.
+TEST(ShardMergeTree, MergesOfMergesWriteTheSameReports)
+{
+    TempDir dir("shards-tree");
+    const std::string params = Dictionaries() + EveryReport + "Forward_Primers  \"27F 515F\"\nEnzymes  \"MspI HhaI\"\n";
+    const std::vector<std::string> shards = SplitByRecords(Records(DemoGenes()), 4);
+    const std::string shardParams = std::regex_replace(params, std::regex("\n[A-Za-z_]+_File_Name +[^ \n]+"), "");
+    std::vector<std::string> statistics;
+    for (std::size_t i = 0; i < shards.size(); ++i) {
+        const std::string name = "shard_" + std::to_string(i + 1);
+        WriteFile(dir.File(name + ".fasta"), shards[i]);
+        ASSERT_EQ(RunIn(dir.File(name), shardParams + "DNA_File_Names  " + dir.File(name + ".fasta") +
+                                            "\nStatistics_Output_File_Name  stats.json\n")
+                      .exitStatus,
+                  0);
+        statistics.push_back(dir.File(name + "/out/stats.json"));
+    }
+    for (const char* half : {"first", "second"}) {
+        const std::size_t from = std::string(half) == "first" ? 0 : 2;
+        const RunOutput merge =
+            RunIn(dir.File(half), shardParams + "Merge_Statistics_Files  " +
+                                      FileList({statistics[from], statistics[from + 1]}) +
+                                      "\nStatistics_Output_File_Name  stats.json\n");
+        ASSERT_EQ(merge.exitStatus, 0) << merge.console;
+    }
+    WriteFile(dir.File("all.fasta"), shards[0] + shards[1] + shards[2] + shards[3]);
+    const RunOutput single = RunIn(dir.File("single"), params + "DNA_File_Names  " + dir.File("all.fasta") + "\n");
+    const RunOutput merged = RunIn(dir.File("merged"), params + "Merge_Statistics_Files  " +
+                                                           FileList({dir.File("first/out/stats.json"),
+                                                                     dir.File("second/out/stats.json")}) +
+                                                           "\n");
+    ASSERT_EQ(merged.exitStatus, 0) << merged.console;
+    ASSERT_EQ(merged.reports.size(), single.reports.size());
+    for (const auto& [name, content] : single.reports) {
+        if (name != "report.html") {
+            EXPECT_TRUE(merged.reports.at(name) == content) << name << " differs";
+        }
+    }
+    EXPECT_THAT(merged.reports.at("report.html"), HasSubstr(dir.File("shard_4.fasta")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Runs, ShardMerge, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<ShardCase>& test) { return std::string(test.param.name); });
 
