@@ -24,7 +24,8 @@ bool RunNeedsLineages() { return RunTalliesTaxa() || !Sequence_Table_File_Name.e
 // A merge reads no sequence and looks up no lineage.
 void LoadRunTaxonomy()
 {
-    if (Merge_Statistics_Files.empty() && RunNeedsLineages() && !Taxonomy_File_Names.empty()) TaxonomyLineages = ReadTaxonomyFiles(Taxonomy_File_Names);
+    if (Merge_Statistics_Files.empty() && RunNeedsLineages() && !Taxonomy_File_Names.empty())
+        TaxonomyLineages = ReadTaxonomyFiles(Taxonomy_File_Names);
 }
 
 std::string MissingTaxonomyIdsNote(std::uint64_t missing)
