@@ -14,6 +14,8 @@ struct InputFileRecords {
     // ("Processed DNA sequences in file") also counts the reader's answer
     // at the end of the input, so it says 1 for an empty file.
     unsigned records = 0;
+    unsigned valid = 0;    // evaluated
+    unsigned invalid = 0;  // refused by the reader
     bool opened = false;
 };
 

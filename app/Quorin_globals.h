@@ -94,6 +94,9 @@ extern std::string Html_Report_File_Name;
 extern std::int32_t Html_Report_Combinations;  // 0 or more
 // Performance
 extern std::int32_t Threads;  // 0: every hardware thread
+// Scale-out
+extern std::string Statistics_Output_File_Name;
+extern std::vector<std::string> Merge_Statistics_Files;  // non-empty: the run merges, reads no sequence
 
 // Subdirectories of the results directory for sequence outputs; empty
 // unless created.

@@ -94,6 +94,7 @@ std::string CreateResultsDirectoryAndLog(CreatedDirectories& created)
     OpenTranscriptAndShowTitle(logDirectory);
     WriteParameterListings(logDirectory);
     WriteVersionAndDate(logDirectory);
-    OpenSequenceOutputs(created);
+    // A merge writes no sequence: the shards wrote theirs.
+    if (Merge_Statistics_Files.empty()) OpenSequenceOutputs(created);
     return logDirectory;
 }

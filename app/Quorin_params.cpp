@@ -27,9 +27,19 @@ void ReadParameterFile()
     }
 }
 
+// A merge reads statistics files instead of sequences: DNA_File_Names is
+// then not required, and a list of sequence files beside it would be read
+// by no one.
 void CheckRequiredParameters()
 {
-    if (EnzParams.CountRequiredNonSet() == 0) return;
+    int missing = EnzParams.CountRequiredNonSet();
+    if (!Merge_Statistics_Files.empty()) {
+        if (!DNA_FileNames.empty())
+            throw RunError("ERROR: DNA_File_Names is given with Merge_Statistics_Files: a merge reads no sequence; "
+                           "leave DNA_File_Names out or empty.");
+        if (EnzParams.FindParam("DNA_File_Names")->IsDefault()) --missing;
+    }
+    if (missing == 0) return;
     EnzParams.WriteToStream(std::cout);
     std::cout << '\n';
     throw RunError("ERROR: At least one REQUIRED parameter is not set.");

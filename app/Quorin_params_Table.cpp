@@ -156,6 +156,15 @@ void RegisterPerformanceParameters(TxtParamChain& chain)
     chain.AddParam("Threads", title, 9, 0, Threads, Optional, nullptr);
 }
 
+// A run split into shards that run anywhere and merge into the reports of
+// one run over everything.
+void RegisterScaleOutParameters(TxtParamChain& chain)
+{
+    const char* const title = "Scale-out";
+    chain.AddParam("Statistics_Output_File_Name", title, 10, std::string(), Statistics_Output_File_Name, Optional);
+    chain.AddParam("Merge_Statistics_Files", title, 10, Merge_Statistics_Files, Optional, nullptr);
+}
+
 }  // namespace
 
 void RegisterRunParameters(TxtParamChain& chain)
@@ -169,4 +178,5 @@ void RegisterRunParameters(TxtParamChain& chain)
     RegisterResolvingPowerParameters(chain);
     RegisterHtmlReportParameters(chain);
     RegisterPerformanceParameters(chain);
+    RegisterScaleOutParameters(chain);
 }

@@ -4,20 +4,18 @@
 #include "app/MatchingEngine.h"
 #include "app/OutputCheck.h"
 #include "app/Quorin_globals.h"
-#include "app/RunHtmlReport.h"
+#include "app/RunFinish.h"
 #include "app/RunReports.h"
 #include "app/RunStatistics.h"
 #include "app/RunTaxonomy.h"
-#include "app/html/HtmlText.h"
 #include "app/SequenceCommit.h"
 #include "app/SequenceEvaluator.h"
 #include "app/SequenceLoop.h"
 #include "app/parallel/EvaluationPool.h"
-#include "util/ConsoleUtils.h"
-#include "util/RunError.h"
+#include "app/shards/MergeRun.h"
+#include "app/shards/RunStatisticsFile.h"
 
 #include <chrono>
-#include <iostream>
 #include <memory>
 #include <utility>
 
@@ -72,20 +70,12 @@ std::unique_ptr<SequenceTable> CreateSequenceTable()
         SequenceTableNames{ReportNamesOf(ForwardPrimers), ReportNamesOf(ReversePrimers), ReportNamesOf(Enzymes)});
 }
 
-// Console and transcript, once after the loop.
-void TellMissingTaxonomyIds(const RecordLineage& lineage)
-{
-    const std::string note = MissingTaxonomyIdsNote(lineage.MissingIds());
-    if (note.empty()) return;
-    std::cout << '\n' << note << '\n';
-    ScreenStream << '\n' << note << '\n';
-}
-
 // What the loop leaves for the reports and the page.
 struct CollectedInput {
     InputOutcome outcome;
     std::vector<InputFileRecords> files;
-    TaxonCounts taxa;  // empty unless an output asked for taxa
+    TaxonCounts taxa;  // empty unless the run tallies taxa
+    std::uint64_t missingTaxonomyIds = 0;
 };
 
 // What the commit writes besides the statistics and the routed sequences,
@@ -94,7 +84,7 @@ struct CommitSinks {
     explicit CommitSinks(const RunStatistics& statistics)
         : grouped(CreateGroupFiles()),
           lineage(Taxonomy_File_Names.empty() ? nullptr : &TaxonomyLineages, static_cast<std::size_t>(Taxonomy_Rank)),
-          tally(RunCountsTaxa() ? std::make_unique<TaxonTally>(statistics.nF, statistics.nR, statistics.nE) : nullptr),
+          tally(RunTalliesTaxa() ? std::make_unique<TaxonTally>(statistics.nF, statistics.nR, statistics.nE) : nullptr),
           table(CreateSequenceTable())
     {
     }
@@ -114,7 +104,7 @@ struct CommitSinks {
     {
         if (grouped) grouped->FlushAll();
         if (table) table->Close();
-        TellMissingTaxonomyIds(lineage);
+        TellMissingTaxonomyIds(lineage.MissingIds());
         return tally ? tally->TakeCounts() : TaxonCounts{};
     }
 
@@ -146,41 +136,24 @@ CollectedInput CollectStatistics(RunStatistics& statistics)
     }
     loop.ProcessFiles(DNA_FileNames);
     TaxonCounts taxa = sinks.Finish();
-    return {loop.Outcome(), loop.Files(), std::move(taxa)};
-}
-
-// The last lines of a run that had unusable input, after everything else
-// it writes; true when there were any.
-bool TellInputFailures(const InputOutcome& outcome)
-{
-    const std::vector<std::string> lines = InputFailureLines(outcome);
-    for (const std::string& line : lines) {
-        std::cout << '\n' << line << '\n';
-        ScreenStream << '\n' << line << '\n';
-    }
-    return !lines.empty();
+    return {loop.Outcome(), loop.Files(), std::move(taxa), sinks.lineage.MissingIds()};
 }
 
 }  // namespace
 
 int RunAnalysis()
 {
+    if (!Merge_Statistics_Files.empty()) return RunMergedAnalysis();
     const auto start = std::chrono::steady_clock::now();
     RunStatistics statistics(ForwardPrimers.size(), ReversePrimers.size(), Enzymes.size());
     CollectedInput input = CollectStatistics(statistics);
-    const InputOutcome& outcome = input.outcome;
-    const ReportModel model = BuildRunReportModel(std::move(statistics), std::move(input.taxa));
-    WriteRunReports(model);
-    // The page tells the time of everything before it: reading, evaluating
-    // and the text reports.
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    WriteRunHtmlReport(model, RunSummaryOf(outcome, input.files, FixedText(elapsed.count(), 1) + " s"));
-    const bool failed = TellInputFailures(outcome);
-    if (InteractiveRun) {
-        std::cout << "\n\nPress any key to exit...";
-        WaitAnyKey();
-        std::cout << "\n";
-    }
-    CloseRunOutputs();
-    return failed ? AbortExitStatus : 0;
+    StatisticsHeader header = RunStatisticsHeader();
+    header.Files = input.files;
+    header.MissingTaxonomyIds = input.missingTaxonomyIds;
+    WriteRunStatisticsFile(header, statistics, input.taxa);
+    // A statistics file always carries the taxa; the reports and the page
+    // see them only when one of them asks.
+    TaxonCounts taxa = RunCountsTaxa() ? std::move(input.taxa) : TaxonCounts{};
+    const ReportModel model = BuildRunReportModel(std::move(statistics), std::move(taxa));
+    return FinishRun(model, input.outcome, input.files, start);
 }

@@ -2,6 +2,8 @@
 
 #include "app/Quorin_globals.h"
 
+#include <iostream>
+
 // The taxa tables and the resolution report's taxa columns need the counts.
 // The page draws them when the run has them, or when taxonomy files say the
 // user wants taxa: counting costs about as much again as the histograms,
@@ -13,11 +15,17 @@ bool RunCountsTaxa()
            pageWithTaxonomy;
 }
 
-bool RunNeedsLineages() { return RunCountsTaxa() || !Sequence_Table_File_Name.empty(); }
+// A statistics file carries the taxa whatever this run reports, so that a
+// merge of shards can write every taxa output.
+bool RunTalliesTaxa() { return RunCountsTaxa() || !Statistics_Output_File_Name.empty(); }
 
+bool RunNeedsLineages() { return RunTalliesTaxa() || !Sequence_Table_File_Name.empty(); }
+
+// A merge reads no sequence and looks up no lineage.
 void LoadRunTaxonomy()
 {
-    if (RunNeedsLineages() && !Taxonomy_File_Names.empty()) TaxonomyLineages = ReadTaxonomyFiles(Taxonomy_File_Names);
+    if (Merge_Statistics_Files.empty() && RunNeedsLineages() && !Taxonomy_File_Names.empty())
+        TaxonomyLineages = ReadTaxonomyFiles(Taxonomy_File_Names);
 }
 
 std::string MissingTaxonomyIdsNote(std::uint64_t missing)
@@ -26,4 +34,12 @@ std::string MissingTaxonomyIdsNote(std::uint64_t missing)
     const bool one = missing == 1;
     return "Note: " + std::to_string(missing) + (one ? " sequence id is" : " sequence ids are") +
            " not in the taxonomy files; " + (one ? "its taxon is" : "their taxon is") + " Unclassified.";
+}
+
+void TellMissingTaxonomyIds(std::uint64_t missing)
+{
+    const std::string note = MissingTaxonomyIdsNote(missing);
+    if (note.empty()) return;
+    std::cout << '\n' << note << '\n';
+    ScreenStream << '\n' << note << '\n';
 }

@@ -8,8 +8,11 @@
 
 // True when an output reads the taxon counts of the report model.
 bool RunCountsTaxa();
-// True when an output needs each record's lineage: one that counts taxa,
-// or the sequence table.
+// True when the sequence loop counts taxa: an output reads them, or the
+// statistics file carries them.
+bool RunTalliesTaxa();
+// True when the run needs each record's lineage: it tallies taxa, or
+// writes the sequence table.
 bool RunNeedsLineages();
 // Set-up: reads Taxonomy_File_Names into TaxonomyLineages when the run
 // needs lineages; a file that does not open or a malformed line throws a
@@ -18,3 +21,5 @@ void LoadRunTaxonomy();
 // The line told once after the loop when `missing` records had an id the
 // taxonomy files do not hold; empty when there were none.
 std::string MissingTaxonomyIdsNote(std::uint64_t missing);
+// The note above on the console and in the transcript; nothing when none.
+void TellMissingTaxonomyIds(std::uint64_t missing);

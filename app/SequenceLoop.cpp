@@ -81,6 +81,7 @@ void SequenceLoop::ReadRecordsOneByOne(const std::string& shownName, FileProgres
         if (input.eof()) StopIfDamaged(shownName, progress.readCount);
         CountRecordRead(working_, valid, input);
         if (!valid) {
+            ++files_.back().invalid;
             SayInvalid(progress.readCount, shownName, reader_.Rejection());
             continue;
         }
@@ -134,6 +135,7 @@ void SequenceLoop::CommitBatch(const RecordBatch& batch, const std::string& show
     std::size_t next = 0;
     for (const BatchEntry& entry : batch.Entries()) {
         if (entry.kind == BatchEntry::Kind::Invalid) {
+            ++files_.back().invalid;
             SayInvalid(entry.recordNumber, shownName, entry.rejection);
             continue;
         }
@@ -175,6 +177,7 @@ void SequenceLoop::StopDamaged(const std::string& shownName, unsigned recordNumb
 void SequenceLoop::CountEvaluated(FileProgress& progress)
 {
     ++runningTotal_;
+    ++files_.back().valid;
     if (--progress.countdown > 0) return;
     std::cout << '.' << std::flush;
     progress.countdown = RecordsPerDot;

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 quorin_packages=(cmake ninja-build g++ libboost-filesystem-dev libboost-system-dev
-                 libgtest-dev libgmock-dev libbenchmark-dev libisal-dev "$@")
+                 libgtest-dev libgmock-dev libbenchmark-dev libisal-dev nlohmann-json3-dev "$@")
 
 missing=()
 for package in "${quorin_packages[@]}"; do

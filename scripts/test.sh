@@ -3,6 +3,8 @@
 # as errors) and runs every test through CTest, among them the check of
 # the demo's HTML page in headless Chromium (installed when missing). The
 # benchmarks are built so that they keep compiling; they are not run.
+# Snakemake (installed when missing) runs the sharded workflow of
+# examples/snakemake in the suite as well.
 # Pass -DQUORIN_SANITIZE=ON (or any CMake option) to change the build, e.g.
 # scripts/test.sh -DQUORIN_SANITIZE=ON.
 #
@@ -16,6 +18,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/install-locale.sh"
 bash "$root/scripts/install-browser.sh"
+bash "$root/scripts/install-snakemake.sh"
 
 # Builds in $1 with the remaining CMake options and runs every test.
 run_suite() {

@@ -1,0 +1,57 @@
+#!/usr/bin/env python3
+"""Writes the parameter file of one job of the sharded workflow from the
+analysis's parameter file.
+
+    job_params.py shard PARAMS OUT RESULTS_DIR STATISTICS_NAME FASTA
+    job_params.py merge PARAMS OUT RESULTS_DIR STATISTICS_FILE...
+
+Both drop the lines that name the inputs and the results directory, and
+write their own. A shard keeps every counting setting and drops the
+outputs (reports, sequence files) except the per-sequence table: it writes
+its statistics file only. The merge keeps the file as it is otherwise, so
+that its primers, enzymes and counting settings are those of the shards.
+"""
+import re
+import sys
+
+# Every job names these itself.
+JOB_LINES = {"DNA_File_Names", "Output_Directory_Root", "Output_Directory_Append_Date",
+             "Statistics_Output_File_Name", "Merge_Statistics_Files"}
+# What only the merge writes, or what the shards would write to no use.
+SHARD_DROPS = {"Primer_Output_File_Name", "Forward_Output_File_Name", "Forward_Alt_Output_File_Name",
+               "Reverse_Output_File_Name", "Reverse_Alt_Output_File_Name",
+               "Forward_Enzyme_Fragments_File_Name", "Reverse_Enzyme_Fragments_File_Name",
+               "Taxa_Coverage_File_Name", "TRF_Taxa_File_Name", "Resolution_Output_File_Name",
+               "Html_Report_File_Name", "Accepted_File_Name", "Rejected_No_Primers", "Rejected_No_Enzymes",
+               "Group_Accepted_Into_Files"}
+
+
+def kept_lines(path, drops):
+    with open(path, encoding="utf-8") as params:
+        for line in params:
+            name = re.match(r"\s*([^\s;]+)", line)
+            if name is None or name.group(1) not in drops:
+                yield line.rstrip("\n") + "\n"
+
+
+def quoted(items):
+    return '"' + " ".join(items) + '"'
+
+
+def main(mode, params, out, results, *rest):
+    drops = JOB_LINES | (SHARD_DROPS if mode == "shard" else set())
+    lines = list(kept_lines(params, drops))
+    lines += [f"Output_Directory_Root  {results}\n", "Output_Directory_Append_Date  NO\n"]
+    if mode == "shard":
+        statistics, fasta = rest
+        lines += [f"DNA_File_Names  {fasta}\n", f"Statistics_Output_File_Name  {statistics}\n"]
+    else:
+        lines += [f"Merge_Statistics_Files  {quoted(rest)}\n"]
+    with open(out, "w", encoding="utf-8") as job:
+        job.writelines(lines)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 6 or sys.argv[1] not in ("shard", "merge"):
+        sys.exit(__doc__)
+    main(*sys.argv[1:])

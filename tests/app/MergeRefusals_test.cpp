@@ -1,0 +1,145 @@
+// A merge stops, with status 1 and before any report, on a statistics file
+// it cannot add up: another program's file, a damaged or newer one, or one
+// made with other primers, enzymes or counting settings. Each message names
+// the file, and the first item or setting that differs.
+#include "support/TestSupport.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <boost/filesystem.hpp>
+
+#include <functional>
+#include <regex>
+#include <string>
+
+namespace {
+
+namespace fs = boost::filesystem;
+using ::testing::HasSubstr;
+
+std::string FirstDemoGenes(std::size_t count)
+{
+    const std::string genes = ReadFile(ProjectFile("examples/demo/data/rRNA16S.demo500.fasta"));
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < count; ++i) at = genes.find("\n>", at) + 1;
+    return genes.substr(0, at);
+}
+
+// Lists add up over lines: `extra` replaces the primers or enzymes it names.
+std::string Params(const std::string& extra)
+{
+    const auto unless = [&](const char* name, const char* line) {
+        return extra.find(name) == std::string::npos ? std::string(line) : std::string();
+    };
+    return "Forward_Primer_Dictionary  " + ShippedDictionary("forward_primers.txt") +
+           "\nReverse_Primer_Dictionary  " + ShippedDictionary("reverse_primers.txt") +
+           "\nEnzyme_Dictionary  " + ShippedDictionary("enzymes.txt") + "\n" +
+           unless("Forward_Primers", "Forward_Primers  \"27F 515F\"\n") + "Reverse_Primers  806R\n" +
+           unless("Enzymes", "Enzymes  \"MspI HhaI\"\n") +
+           "Output_Directory_Root  out\nOutput_Directory_Append_Date  NO\n"
+           "Primer_Output_File_Name  primer_pairs.txt\n" +
+           extra;
+}
+
+struct RefusalCase {
+    const char* name;
+    std::string shardLines;                          // the shard's parameter lines besides Params
+    std::string mergeLines;                          // the merge's
+    std::function<std::string(std::string)> damage;  // applied to the shard's file
+    std::string message;  // expected, "<file>" standing for the statistics file's name
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
+
+std::string AsIs(std::string text) { return text; }
+
+const RefusalCase Cases[] = {
+    {"OtherPrimers", "", "Forward_Primers  \"27F 341F\"\n", AsIs,
+     "ERROR: Statistics file \"<file>\" was made with other forward primers: forward primer 2 is 515F "
+     "(GTGCCAGCMGCCGCGGTAA) there, 341F (CCTACGGGNGGCWGCAG) in this run."},
+    {"FewerEnzymes", "", "Enzymes  MspI\n", AsIs,
+     "ERROR: Statistics file \"<file>\" was made with other enzymes: 2 enzymes there, 1 in this run."},
+    {"OtherSetting", "", "Primer_Mismatches  1\n", AsIs,
+     "ERROR: Statistics file \"<file>\" was made with other counting settings: Primer_Mismatches is 0 there, 1 in "
+     "this run."},
+    {"OtherTaxonomyRank", "Taxonomy_Rank  3\n", "", AsIs,
+     "ERROR: Statistics file \"<file>\" was made with other counting settings: Taxonomy_Rank is 3 there, 2 in this "
+     "run."},
+    {"CutShort", "", "", [](std::string text) { return text.substr(0, text.size() / 2); },
+     "ERROR: Statistics file \"<file>\" is damaged: it is not complete JSON."},
+    {"ForeignJson", "", "", [](std::string) { return std::string("{\"format\": \"other-tool\", \"version\": 1}\n"); },
+     "ERROR: Statistics file \"<file>\" is not a Quorin statistics file (no \"format\": \"quorin-statistics\")."},
+    {"NotJsonAtAll", "", "", [](std::string) { return std::string(">a FASTA file\nACGT\n"); },
+     "ERROR: Statistics file \"<file>\" is damaged: it is not complete JSON."},
+    {"NewerVersion", "", "",
+     [](std::string text) { return std::regex_replace(text, std::regex("\"version\":1"), "\"version\":2"); },
+     "ERROR: Statistics file \"<file>\" has format version 2; this Quorin reads version 1 and older. Use a newer "
+     "Quorin to merge it."},
+    {"MissingField", "", "",
+     [](std::string text) { return std::regex_replace(text, std::regex("\"pair_enzymes\""), "\"pair_enzymez\""); },
+     "ERROR: Statistics file \"<file>\" is damaged: key 'pair_enzymes' not found."},
+    {"NegativeCount", "", "",
+     [](std::string text) { return std::regex_replace(text, std::regex("\"sequences\":([0-9])"), "\"sequences\":-$1"); },
+     "ERROR: Statistics file \"<file>\" is damaged: a count is not a whole number from 0 to "
+     "18446744073709551615."},
+    {"HistogramOfOtherShape", "", "",
+     [](std::string text) {
+         return std::regex_replace(text, std::regex("\"amplicon_lengths\":\\["), "\"amplicon_lengths\":[[],");
+     },
+     "ERROR: Statistics file \"<file>\" is damaged: pairs.amplicon_lengths does not hold 2 "
+     "entries, one per item of the file's lists."},
+};
+
+class MergeRefusal : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(MergeRefusal, StopsNamingTheFileBeforeAnyReport)
+{
+    const RefusalCase& c = GetParam();
+    TempDir dir(std::string("refusal-") + c.name);
+    WriteFile(dir.File("genes.fasta"), FirstDemoGenes(40));
+    fs::create_directory(dir.File("shard"));
+    WriteFile(dir.File("shard/params.txt"), Params(c.shardLines + "DNA_File_Names  ../genes.fasta\n"
+                                                                  "Statistics_Output_File_Name  stats.json\n"));
+    const CommandResult shard = RunQuorin("params.txt", dir.File("shard"));
+    ASSERT_EQ(shard.exitStatus, 0) << shard.output;
+    const std::string statistics = dir.File("shard/out/stats.json");
+    WriteFile(statistics, c.damage(ReadFile(statistics)));
+
+    fs::create_directory(dir.File("merge"));
+    WriteFile(dir.File("merge/params.txt"), Params(c.mergeLines + "Merge_Statistics_Files  ../shard/out/stats.json\n"));
+    const CommandResult merge = RunQuorin("params.txt", dir.File("merge"));
+    EXPECT_EQ(merge.exitStatus, 1);
+    const std::string expected = std::regex_replace(c.message, std::regex("<file>"), "../shard/out/stats.json");
+    EXPECT_THAT(merge.output, HasSubstr("\n" + expected + "\n")) << merge.output;
+    EXPECT_FALSE(fs::exists(dir.File("merge/out/primer_pairs.txt")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, MergeRefusal, ::testing::ValuesIn(Cases),
+                         [](const ::testing::TestParamInfo<RefusalCase>& test) { return std::string(test.param.name); });
+
+// The set-up refuses a merge that names sequence files too, or a file that
+// is not there; neither creates anything else.
+TEST(MergeRefusal, DnaFilesBesideAMergeStopBeforeAnythingIsCreated)
+{
+    TempDir dir("refusal-dna-files");
+    WriteFile(dir.File("params.txt"), Params("DNA_File_Names  genes.fasta\nMerge_Statistics_Files  stats.json\n"));
+    const CommandResult run = RunQuorin("params.txt", dir.Path());
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_THAT(run.output, HasSubstr("ERROR: DNA_File_Names is given with Merge_Statistics_Files: a merge reads no "
+                                      "sequence; leave DNA_File_Names out or empty."));
+    EXPECT_FALSE(fs::exists(dir.File("out")));
+}
+
+TEST(MergeRefusal, AMissingStatisticsFileIsNamed)
+{
+    TempDir dir("refusal-missing");
+    WriteFile(dir.File("params.txt"), Params("DNA_File_Names  \"\"\nMerge_Statistics_Files  no_such.json\n"));
+    const CommandResult run = RunQuorin("params.txt", dir.Path());
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_THAT(run.output,
+                HasSubstr("ERROR: Statistics file \"no_such.json\" cannot be opened: No such file or directory."));
+    EXPECT_FALSE(fs::exists(dir.File("out/primer_pairs.txt")));
+}
+
+}  // namespace
