@@ -32,14 +32,14 @@ void ReadParameterFile()
 // by no one.
 void CheckRequiredParameters()
 {
-    int missing = EnzParams.CountRequiredNonSet();
     if (!Merge_Statistics_Files.empty()) {
         if (!DNA_FileNames.empty())
             throw RunError("ERROR: DNA_File_Names is given with Merge_Statistics_Files: a merge reads no sequence; "
                            "leave DNA_File_Names out or empty.");
-        if (EnzParams.FindParam("DNA_File_Names")->IsDefault()) --missing;
+        // Waived, so that the merge's listings do not name it as missing.
+        EnzParams.FindParam("DNA_File_Names")->Waive();
     }
-    if (missing == 0) return;
+    if (EnzParams.CountRequiredNonSet() == 0) return;
     EnzParams.WriteToStream(std::cout);
     std::cout << '\n';
     throw RunError("ERROR: At least one REQUIRED parameter is not set.");

@@ -29,6 +29,8 @@ public:
     // True while the bound variable still holds its registered default.
     bool IsDefault() const { return isDefault_; }
     bool Required() const { return required_; }
+    // A run mode may do without a parameter that is otherwise required.
+    void Waive() { required_ = false; }
     TxtParamKind Kind() const { return static_cast<TxtParamKind>(target_.index()); }
     const TxtParamDict* Dict() const { return dict_; }
     // The writers' label of the kind: "i", "b", "d", "c", "string", "multiple int", ...

@@ -21,6 +21,7 @@ namespace {
 
 namespace fs = boost::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 std::string DemoGenes() { return ReadFile(ProjectFile("examples/demo/data/rRNA16S.demo500.fasta")); }
 
@@ -306,6 +307,10 @@ TEST(ShardMergeTree, MergesOfMergesWriteTheSameReports)
         }
     }
     EXPECT_THAT(merged.reports.at("report.html"), HasSubstr(dir.File("shard_4.fasta")));
+    // A merge needs no sequence files: its listing does not call them missing.
+    const std::string listing = ReadFile(dir.File("merged/out/log_of_analysis/effective_params_1.txt"));
+    EXPECT_THAT(listing, HasSubstr("Merge_Statistics_Files"));
+    EXPECT_THAT(listing, Not(HasSubstr("REQUIRED parameters that are NOT set")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, ShardMerge, ::testing::ValuesIn(Cases),
