@@ -63,6 +63,16 @@ std::size_t PrimerIndex(const char* parameter, const std::string& name, const st
                    names + ").");
 }
 
+void WriteTable(const std::string& fileName, const std::vector<SampleMatch>& samples, const ReportModel& model,
+                void (*write)(std::ostream&, const std::vector<SampleMatch>&, const ReportModel&))
+{
+    WriteOutputFile(OutputDirectoryRoot, fileName, [&](std::ostream& out) { write(out, samples, model); });
+}
+
+}  // namespace
+
+bool RunMatchesProfiles() { return !Observed_Profile_File_Names.empty(); }
+
 ProfileMatchSettings RunProfileMatchSettings()
 {
     ProfileMatchSettings settings;
@@ -78,15 +88,6 @@ ProfileMatchSettings RunProfileMatchSettings()
     return settings;
 }
 
-void WriteTable(const std::string& fileName, const std::vector<SampleMatch>& samples, const ReportModel& model,
-                void (*write)(std::ostream&, const std::vector<SampleMatch>&, const ReportModel&))
-{
-    WriteOutputFile(OutputDirectoryRoot, fileName, [&](std::ostream& out) { write(out, samples, model); });
-}
-
-}  // namespace
-
-bool RunMatchesProfiles() { return !Observed_Profile_File_Names.empty(); }
 
 void CheckObservedProfileSettings()
 {

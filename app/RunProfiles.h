@@ -23,6 +23,9 @@ void LoadObservedProfiles();
 // names and every profile's enzyme.
 void ResolveObservedProfiles();
 
+// The pair and numbers of the run's profile parameters; the primers must
+// be the run's (ResolveObservedProfiles has checked them).
+ProfileMatchSettings RunProfileMatchSettings();
 // The matches of the run's profiles; empty without profiles.
 std::vector<SampleMatch> RunProfileMatches(const ReportModel& model);
 // Profile_Matches_File_Name and Profile_Summary_File_Name, when named.
