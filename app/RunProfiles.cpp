@@ -105,7 +105,7 @@ void LoadObservedProfiles()
 void ResolveObservedProfiles()
 {
     if (!RunMatchesProfiles()) return;
-    RunProfileMatchSettings();
+    RunProfileMatchSettings();  // stops for a primer the run does not have
     ResolveProfileEnzymes(RunObservedProfiles, ReportNamesOf(Enzymes), DefaultEnzymeDictionary.Duplicates());
 }
 
