@@ -5,6 +5,7 @@
 // in the parameter file where it differs.
 
 #include "nucleotide/PrimerEnzymeParameters.h"
+#include "app/profiles/ObservedProfile.h"
 #include "app/taxonomy/TaxonomyFile.h"
 #include "params/TxtParamChain.h"
 #include "patterns/NucDictionary.h"
@@ -97,6 +98,15 @@ extern std::int32_t Threads;  // 0: every hardware thread
 // Scale-out
 extern std::string Statistics_Output_File_Name;
 extern std::vector<std::string> Merge_Statistics_Files;  // non-empty: the run merges, reads no sequence
+// Observed profiles
+extern std::vector<std::string> Observed_Profile_File_Names;
+extern std::string Observed_Forward_Primer;  // a forward primer of the run
+extern std::string Observed_Reverse_Primer;  // a reverse primer of the run
+extern double Observed_Min_Relative_Area;    // percent of a profile's total area
+extern double Observed_Size_Shift;           // bp, observed minus predicted
+extern double Observed_Size_Tolerance;       // bp, 0 or more
+extern std::string Profile_Matches_File_Name;
+extern std::string Profile_Summary_File_Name;
 
 // Subdirectories of the results directory for sequence outputs; empty
 // unless created.
@@ -121,3 +131,7 @@ extern std::vector<Enzyme> Enzymes;
 // The taxonomy files' lineages by sequence id, read during set-up when an
 // output needs lineages (see RunTaxonomy.h); empty otherwise.
 extern TaxonomyTable TaxonomyLineages;
+// The peaks of Observed_Profile_File_Names, read and checked against the
+// run's primers and enzymes during set-up (see RunProfiles.h); empty
+// otherwise.
+extern ObservedProfiles RunObservedProfiles;

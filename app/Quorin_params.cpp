@@ -3,6 +3,7 @@
 #include "app/Quorin_globals.h"
 #include "app/MatchSettings.h"
 #include "app/Quorin_log.h"
+#include "app/RunProfiles.h"
 #include "app/RunTaxonomy.h"
 #include "params/TxtParamExcept.h"
 #include "util/ConsoleUtils.h"
@@ -106,9 +107,12 @@ void ProcessParams(int argc, const char* const* argv, CreatedDirectories& create
     NormaliseParameters();
     CheckAcceptedGrouping();
     CheckResolvingPowerSettings();
+    CheckObservedProfileSettings();
     LoadRunTaxonomy();
+    LoadObservedProfiles();
     const std::string logDirectory = CreateResultsDirectoryAndLog(created);
     DefinePrimersAndEnzymes(logDirectory);
+    ResolveObservedProfiles();
     std::cout << SetupSeparator;
     ScreenStream << SetupSeparator;
 }

@@ -165,6 +165,21 @@ void RegisterScaleOutParameters(TxtParamChain& chain)
     chain.AddParam("Merge_Statistics_Files", title, 10, Merge_Statistics_Files, Optional, nullptr);
 }
 
+// Peak tables of real T-RFLP runs, read against the predicted T-RFs of one
+// primer pair.
+void RegisterObservedProfileParameters(TxtParamChain& chain)
+{
+    const char* const title = "Observed profiles";
+    chain.AddParam("Observed_Profile_File_Names", title, 12, Observed_Profile_File_Names, Optional, nullptr);
+    chain.AddParam("Observed_Forward_Primer", title, 12, std::string(), Observed_Forward_Primer, Optional);
+    chain.AddParam("Observed_Reverse_Primer", title, 12, std::string(), Observed_Reverse_Primer, Optional);
+    chain.AddParam("Observed_Min_Relative_Area", title, 12, 1.0, Observed_Min_Relative_Area, Optional, nullptr);
+    chain.AddParam("Observed_Size_Shift", title, 12, 0.0, Observed_Size_Shift, Optional, nullptr);
+    chain.AddParam("Observed_Size_Tolerance", title, 12, 1.5, Observed_Size_Tolerance, Optional, nullptr);
+    chain.AddParam("Profile_Matches_File_Name", title, 12, std::string(), Profile_Matches_File_Name, Optional);
+    chain.AddParam("Profile_Summary_File_Name", title, 12, std::string(), Profile_Summary_File_Name, Optional);
+}
+
 }  // namespace
 
 void RegisterRunParameters(TxtParamChain& chain)
@@ -179,4 +194,5 @@ void RegisterRunParameters(TxtParamChain& chain)
     RegisterHtmlReportParameters(chain);
     RegisterPerformanceParameters(chain);
     RegisterScaleOutParameters(chain);
+    RegisterObservedProfileParameters(chain);
 }

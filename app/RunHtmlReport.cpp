@@ -2,6 +2,8 @@
 
 #include "app/Quorin_globals.h"
 #include "app/Quorin_params.h"
+#include "app/RunProfiles.h"
+#include "app/profiles/ProfileDecimal.h"
 #include "app/resolution/ResolutionRanking.h"
 #include "app/resolution/ResolutionText.h"
 
@@ -52,7 +54,21 @@ DetectionWindow RunDetectionWindow()
     return window;
 }
 
-HtmlPageSettings RunHtmlSettings()
+ObservedOverlay RunObservedOverlay(const ReportModel& model)
+{
+    ObservedOverlay overlay;
+    if (!RunMatchesProfiles()) return overlay;
+    const ProfileMatchSettings matching = RunProfileMatchSettings();
+    overlay.Samples = MatchProfiles(RunObservedProfiles, model, matching);
+    overlay.ForwardIndex = matching.ForwardIndex;
+    overlay.ReverseIndex = matching.ReverseIndex;
+    overlay.Shift = matching.Shift;
+    overlay.MinRelativeAreaText = ProfileDecimalText(matching.MinRelativeArea);
+    overlay.ToleranceText = ProfileDecimalText(matching.Tolerance);
+    return overlay;
+}
+
+HtmlPageSettings RunHtmlSettings(const ReportModel& model)
 {
     HtmlPageSettings settings;
     settings.Directory = OutputDirectoryRoot;
@@ -64,6 +80,7 @@ HtmlPageSettings RunHtmlSettings()
               "sequences); each with its forward and reverse T-RFs and the figures of both rows."
             : "The pair/enzyme combinations with the most unique forward T-RFs (then the most DNA matches), as the "
               "forward T-RF report ranks them; each with its forward and reverse T-RFs.";
+    settings.Observed = RunObservedOverlay(model);
     return settings;
 }
 
@@ -151,5 +168,5 @@ void WriteRunHtmlReport(const ReportModel& model, const RunSummary& run)
     WriteHtmlReport(model, run,
                     RanksByResolution() ? BestCombinationsByResolution(model, RunResolutionSettings(), count)
                                         : BestCombinations(model, count),
-                    RunHtmlSettings());
+                    RunHtmlSettings(model));
 }

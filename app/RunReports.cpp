@@ -4,6 +4,7 @@
 #include "app/Quorin_globals.h"
 #include "app/Quorin_params.h"
 #include "app/RunReports.h"
+#include "app/RunProfiles.h"
 #include "app/OutputCheck.h"
 #include "app/reports/Reports.h"
 #include "app/resolution/ResolutionReport.h"
@@ -79,7 +80,7 @@ void WriteRunResolutionReport(const ReportModel& model)
 using RunReportWriter = void (*)(const ReportModel&);
 constexpr RunReportWriter RunReportWriters[] = {WriteRunPrimerPairReport, WriteRunEnzymeReports,
                                                 WriteRunTaxaCoverage,     WriteRunTrfTaxa,
-                                                WriteRunResolutionReport};
+                                                WriteRunResolutionReport, WriteRunProfileTables};
 
 }  // namespace
 

@@ -4,12 +4,15 @@
 
 #include <iostream>
 
-// The taxa tables and the resolution report's taxa columns need the counts.
+// The taxa tables, the profile matching and the resolution report's taxa
+// columns need the counts.
 // The page draws them when the run has them, or when taxonomy files say the
 // user wants taxa: counting costs about as much again as the histograms,
 // more than a page alone should add.
 bool RunCountsTaxa()
 {
+    // Profiles are matched against the taxa behind each predicted length.
+    if (!Observed_Profile_File_Names.empty()) return true;
     const bool pageWithTaxonomy = !Html_Report_File_Name.empty() && !Taxonomy_File_Names.empty();
     return !Taxa_Coverage_File_Name.empty() || !TRF_Taxa_File_Name.empty() || !Resolution_Output_File_Name.empty() ||
            pageWithTaxonomy;

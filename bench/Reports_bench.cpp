@@ -10,6 +10,8 @@
 
 #include "app/RunHtmlReport.h"
 #include "app/html/HtmlPage.h"
+#include "app/profiles/ProfileMatcher.h"
+#include "app/profiles/ProfileTables.h"
 #include "app/reports/Reports.h"
 
 #include <benchmark/benchmark.h>
@@ -172,8 +174,87 @@ void BM_HtmlPage(benchmark::State& state)
     state.counters["page bytes"] = static_cast<double>(bytes);
 }
 
+// Taxon counts of the same statistics: every T-RF length of a record split
+// between two of 40 taxa, as a phylum-level tally spreads them.
+TaxonCounts SyntheticTaxa(const RunStatistics& statistics)
+{
+    constexpr unsigned TaxonCount = 40;
+    TaxonCounts taxa;
+    for (unsigned t = 0; t < TaxonCount; ++t) {
+        taxa.Names.push_back("Taxon" + std::to_string(t));
+        taxa.Sequences.push_back(Sequences / TaxonCount);
+    }
+    const std::vector<LengthHisto>* histograms[2] = {&statistics.ForwardFragmentHistos,
+                                                     &statistics.ReverseFragmentHistos};
+    for (std::size_t end = 0; end < 2; ++end)
+        for (std::size_t q = 0; q < histograms[end]->size(); ++q) {
+            std::vector<TaxonLengthCount>& counts = taxa.Fragments[end].emplace_back();
+            (*histograms[end])[q].ForEachCount([&](unsigned length, std::uint32_t count) {
+                const unsigned first = Mix(length, unsigned(q), 1) % TaxonCount;
+                const unsigned second = (first + 1 + Mix(length, unsigned(q), 2) % (TaxonCount - 1)) % TaxonCount;
+                counts.push_back({length, std::min(first, second), count - count / 2});
+                if (count / 2 > 0) counts.push_back({length, std::max(first, second), count / 2});
+            });
+        }
+    return taxa;
+}
+
+// A 96-well plate of samples, each digested with four enzymes and read at
+// the forward end: 40 peaks per profile, most near a predicted T-RF of the
+// first pair, some anywhere.
+ObservedProfiles SyntheticPlate(const RunStatistics& statistics)
+{
+    constexpr std::size_t Samples = 96;
+    constexpr std::size_t Enzymes = 4;
+    constexpr unsigned Peaks = 40;
+    ObservedProfiles plate;
+    std::mt19937 random(96);
+    for (std::size_t sample = 0; sample < Samples; ++sample)
+        for (std::size_t e = 0; e < Enzymes; ++e) {
+            ObservedProfile& profile = plate.Profiles.emplace_back();
+            profile.Sample = "well_" + std::to_string(sample + 1);
+            profile.EnzymeIndex = e;
+            std::vector<unsigned> lengths;
+            statistics.ForwardFragmentHistos[statistics.PairEnzymeIndex(0, 0, e)].ForEachCount(
+                [&](unsigned length, std::uint32_t) { lengths.push_back(length); });
+            for (unsigned p = 0; p < Peaks; ++p) {
+                const unsigned length = p % 5 == 4 ? 20 + random() % TRFRange : lengths[random() % lengths.size()];
+                const std::int64_t jitter = static_cast<std::int64_t>(random() % 1600000) - 800000;
+                const std::uint64_t area = (1 + random() % 5000) * MillionthsPerUnit;
+                profile.Peaks.push_back({length * MillionthsPerUnit + 1800000 + jitter, area, p + 2});
+                profile.TotalArea += area;
+            }
+        }
+    return plate;
+}
+
+// Matching a plate of observed profiles and writing both profile tables;
+// to compare with BM_AllReports.
+void BM_ProfileMatching(benchmark::State& state)
+{
+    const Configuration& run = Run16S();
+    const ReportModel model(run.statistics, ReportItems{run.forward, run.reverse, run.enzymes},
+                            SyntheticTaxa(run.statistics));
+    const ObservedProfiles plate = SyntheticPlate(run.statistics);
+    ProfileMatchSettings settings;
+    settings.Shift = 1800000;
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        const std::vector<SampleMatch> samples = MatchProfiles(plate, model, settings);
+        std::ostringstream matches;
+        std::ostringstream summary;
+        WriteProfileMatchesTable(matches, samples, model);
+        WriteProfileSummaryTable(summary, samples, model);
+        const std::string text = matches.str();
+        rows = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) - 1;
+    }
+    state.counters["peaks"] = static_cast<double>(plate.Profiles.size() * 40);
+    state.counters["match rows"] = static_cast<double>(rows);
+}
+
 }  // namespace
 
 BENCHMARK(BM_AllReports)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FragmentsPivotTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HtmlPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProfileMatching)->Unit(benchmark::kMillisecond);

@@ -24,6 +24,8 @@ Demo finished. Results are in: $results
   forward_TRFs_by_unique.txt      primer pair + enzyme ranked by distinct forward T-RF lengths
   forward_TRFs_by_matches.txt     the same ranked by matching sequences (reverse_* for reverse T-RFs)
   forward_fragments_pivot.txt     forward T-RF lengths of all primer pairs side by side, enzyme by enzyme
+  profile_summary.tsv             two synthetic observed profiles: explained peaks and the taxa they agree on
+  profile_matches.tsv             the candidate taxa of every observed peak
   report.html                     the HTML page: the run, the pairs, electropherograms of the best combinations
   accepted_sequences/, rejected_sequences/   the sequences as routed
   log_of_analysis/                console transcript, effective parameters, duplicates reports

@@ -10,8 +10,11 @@
 // data-enzyme (names as the text reports show them) and data-end
 // ("forward" or "reverse"); each of its peaks is one element with
 // class="peak", data-length (bp) and data-sequences, equal to a line of
-// the T-RF histogram of that pair, enzyme and end.
+// the T-RF histogram of that pair, enzyme and end. With observed profiles
+// a last section draws each of them (ObservedChart.h) above the predicted
+// trf-profile chart of its enzyme and end.
 
+#include "app/profiles/ProfileMatcher.h"
 #include "app/reports/ReportModel.h"
 
 #include <cstddef>
@@ -52,12 +55,23 @@ struct DetectionWindow {
     std::uint32_t Maximum = 500;  // bp
 };
 
+// Observed profiles and how they were matched; no section without samples.
+struct ObservedOverlay {
+    std::vector<SampleMatch> Samples;
+    std::size_t ForwardIndex = 0;  // the pair they were matched against
+    std::size_t ReverseIndex = 0;
+    std::int64_t Shift = 0;             // bp in millionths
+    std::string MinRelativeAreaText;    // percent, as the caption says it
+    std::string ToleranceText;          // bp
+};
+
 struct HtmlPageSettings {
     std::string Directory;  // the results directory
     std::string FileName;   // empty: no page
     DetectionWindow Window;
     // How the combinations were chosen, one sentence for the page.
     std::string RankingNote;
+    ObservedOverlay Observed;
 };
 
 void WriteHtmlPage(std::ostream& out, const ReportModel& model, const RunSummary& run,

@@ -13,6 +13,8 @@ void AppendRunSection(std::string& out, const RunSummary& run);
 void AppendPairSection(std::string& out, const ReportModel& model, const RunSummary& run);
 void AppendProfileSection(std::string& out, const ReportModel& model,
                           const std::vector<PageCombination>& combinations, const HtmlPageSettings& settings);
+// Nothing without observed samples.
+void AppendObservedSection(std::string& out, const ReportModel& model, const HtmlPageSettings& settings);
 
 // A small inline SVG line of the amplicon lengths of one pair between its
 // shortest and longest amplicon, in at most `points` buckets.

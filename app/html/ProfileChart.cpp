@@ -1,21 +1,15 @@
 #include "app/html/ProfileChart.h"
 
 #include "app/html/ChartAxis.h"
+#include "app/html/ChartFrame.h"
+#include "app/html/ChartMarks.h"
 #include "app/html/HtmlText.h"
 
 #include <algorithm>
 
 namespace {
 
-// Chart frame in SVG user units (CSS pixels at 100 %).
-constexpr double Width = 520;
-constexpr double Height = 200;
-constexpr double Left = 52;
-constexpr double Right = 12;
-constexpr double Top = 12;
-constexpr double Bottom = 36;
-constexpr int XTicks = 10;
-constexpr int YTicks = 5;
+using namespace ChartFrame;
 
 struct Frame {
     LinearScale X;
@@ -26,7 +20,7 @@ struct Frame {
 
 Frame FrameOf(const ProfileChartInput& chart)
 {
-    std::uint32_t longest = chart.Window.Shown ? chart.Window.Maximum : 0;
+    std::uint32_t longest = std::max(chart.Window.Shown ? chart.Window.Maximum : 0, chart.XMaximum);
     std::uint32_t highest = 0;
     for (const ProfilePeak& peak : chart.Peaks) {
         longest = std::max(longest, peak.Length);
@@ -44,16 +38,6 @@ void AppendAttribute(std::string& out, const char* name, const std::string& valu
     out += name;
     out += "=\"";
     AppendEscaped(out, value);
-    out += '"';
-}
-
-// ` name="12.5"`: chart coordinates to a tenth of a unit.
-void AppendCoordinate(std::string& out, const char* name, double value)
-{
-    out += ' ';
-    out += name;
-    out += "=\"";
-    AppendFixed(out, value, 1);
     out += '"';
 }
 
@@ -114,48 +98,6 @@ void AppendWindow(std::string& out, const ProfileChartInput& chart, const Frame&
     out += "</g>";
 }
 
-void AppendLine(std::string& out, double x1, double y1, double x2, double y2)
-{
-    out += "<line";
-    AppendCoordinate(out, "x1", x1);
-    AppendCoordinate(out, "y1", y1);
-    AppendCoordinate(out, "x2", x2);
-    AppendCoordinate(out, "y2", y2);
-    out += "/>";
-}
-
-void AppendLabel(std::string& out, double x, double y, const char* anchor, std::uint32_t value)
-{
-    out += "<text";
-    AppendCoordinate(out, "x", x);
-    AppendCoordinate(out, "y", y);
-    out += " text-anchor=\"";
-    out += anchor;
-    out += "\">";
-    AppendWhole(out, value);
-    out += "</text>";
-}
-
-void AppendAxes(std::string& out, const Frame& frame)
-{
-    const double base = Height - Bottom;
-    out += "<g class=\"axis\">";
-    AppendLine(out, Left, base, Width - Right, base);
-    AppendLine(out, Left, Top, Left, base);
-    for (std::uint32_t value : TickValues(frame.XAxis)) {
-        const double x = frame.X(value);
-        AppendLine(out, x, base, x, base + 4);
-        AppendLabel(out, x, base + 15, "middle", value);
-    }
-    for (std::uint32_t value : TickValues(frame.YAxis)) {
-        const double y = frame.Y(value);
-        AppendLine(out, Left - 4, y, Left, y);
-        AppendLabel(out, Left - 6, y + 3.5, "end", value);
-    }
-    out += "<text x=\"280\" y=\"194\" text-anchor=\"middle\">fragment length (bp)</text>"
-           "<text transform=\"translate(12 88) rotate(-90)\" text-anchor=\"middle\">sequences</text></g>";
-}
-
 void AppendStack(std::string& out, const ProfilePeak& peak, const ProfileChartInput& chart, const Frame& frame,
                  double x)
 {
@@ -210,7 +152,7 @@ void AppendProfileChart(std::string& out, const ProfileChartInput& chart)
     const Frame frame = FrameOf(chart);
     AppendOpening(out, chart);
     AppendWindow(out, chart, frame);
-    AppendAxes(out, frame);
+    AppendChartAxes(out, frame.X, frame.XAxis, frame.Y, frame.YAxis, "fragment length (bp)", "sequences");
     out += "<g class=\"peaks\" stroke=\"#222\" stroke-width=\"2.5\">";
     for (const ProfilePeak& peak : chart.Peaks) AppendPeak(out, peak, chart, frame);
     out += "</g></svg>";

@@ -19,6 +19,9 @@ struct ProfileChartInput {
     TRFDirection End = TRFDirection::Forward;
     std::vector<ProfilePeak> Peaks;
     DetectionWindow Window;
+    // The x axis reaches at least this length (bp), so a chart drawn above
+    // this one can share its scale.
+    std::uint32_t XMaximum = 0;
     // With taxa: the groups and the names by taxon id; both null without.
     const TaxonGroups* Groups = nullptr;
     const std::vector<std::string>* TaxonNames = nullptr;

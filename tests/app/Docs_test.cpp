@@ -122,7 +122,7 @@ std::vector<ReferenceRow> ReferenceRows()
 std::string KindWord(const std::string& label)
 {
     static const std::map<std::string, std::string> words = {
-        {"i", "integer"}, {"b", "yes/no"}, {"string", "text"}, {"multiple string", "list of texts"}};
+        {"i", "integer"}, {"b", "yes/no"}, {"d", "decimal"}, {"string", "text"}, {"multiple string", "list of texts"}};
     const auto word = words.find(label);
     return word == words.end() ? "unexpected kind " + label : word->second;
 }

@@ -6,6 +6,7 @@
 #include "ReportFixture.h"
 #include "app/RunHtmlReport.h"
 #include "app/html/HtmlPage.h"
+#include "app/profiles/ProfileMatcher.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,52 @@ TEST_F(HtmlPage, StacksPeaksByTaxonAndDrawsTheHeatMapOnlyWithTaxa)
     EXPECT_NE(taxa.find("title=\"F&amp;1 @ R&lt;2&gt;, Bacillota: 2 of 4 sequences (50.0%)\">50</td>"),
               std::string::npos);
     EXPECT_EQ(PageCharts(taxa).size(), PageCharts(plain).size());
+}
+
+// One sample, one profile of F&1 @ R<2> with E"1' at the forward end: a
+// peak 1 bp above the 101 bp T-RF and one where no T-RF lies, shown above
+// the predicted chart of that pair, enzyme and end on the same x axis.
+TEST_F(HtmlPage, DrawsEachObservedProfileAboveItsPredictedChart)
+{
+    const ReportModel model(run.Statistics, run.Items(), Taxa());
+    ObservedProfiles profiles;
+    ObservedProfile& profile = profiles.Profiles.emplace_back();
+    profile.Sample = "S<1>";
+    profile.Peaks = {{102000000, 3000000, 2}, {610500000, 1000000, 3}};
+    profile.TotalArea = 4000000;
+    ProfileMatchSettings matching;
+    matching.Shift = 1000000;
+    HtmlPageSettings settings;
+    settings.Observed.Samples = MatchProfiles(profiles, model, matching);
+    settings.Observed.Shift = matching.Shift;
+    settings.Observed.MinRelativeAreaText = "1";
+    settings.Observed.ToleranceText = "1.5";
+    std::ostringstream out;
+    WriteHtmlPage(out, model, Summary(), BestCombinations(model, 0), settings);
+    const std::string page = out.str();
+
+    const std::size_t observed = page.find("<svg class=\"observed-profile\" data-sample=\"S&lt;1&gt;\" "
+                                           "data-enzyme=\"E&quot;1&#39;\" data-end=\"forward\"");
+    ASSERT_NE(observed, std::string::npos);
+    EXPECT_NE(page.find("<g class=\"observed-peak\" data-size=\"102\" data-relative-area=\"75.00\" "
+                        "data-explained=\"yes\"><title>102 bp: 75.00 % of the area\n101 bp: Bacillota (2)\n"
+                        "101 bp: Pseudomonadota &lt;&amp;&gt; &#39;x&#39; (1)</title>"),
+              std::string::npos);
+    EXPECT_NE(page.find("data-size=\"610.5\" data-relative-area=\"25.00\" data-explained=\"no\""),
+              std::string::npos);
+    const std::vector<PageChart> charts = PageCharts(page.substr(observed));
+    ASSERT_EQ(charts.size(), 1U);
+    EXPECT_EQ(charts[0].enzyme, "E\"1'");
+    EXPECT_EQ(charts[0].end, "forward");
+    const PrimerEnzymeStat& predicted = model.PairEnzymes(TRFDirection::Forward)[0];
+    EXPECT_EQ(charts[0].peaks, HistogramLines(model.FragmentHisto(TRFDirection::Forward, predicted)));
+    // Both x axes reach the observed 609.5 bp: their last tick is 700.
+    const std::string lastTick = ">700</text>";
+    const std::size_t first = page.find(lastTick, observed);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(page.find(lastTick, first + 1), std::string::npos);
+
+    EXPECT_EQ(Page(model, 0).find("id=\"observed\""), std::string::npos);
 }
 
 TEST_F(HtmlPage, ShadesTheDetectionWindowOnlyWhenGiven)

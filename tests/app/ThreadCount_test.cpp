@@ -109,7 +109,10 @@ const ThreadCase Cases[] = {
          params = std::regex_replace(params, std::regex("dictionaries/"),
                                      ProjectFile("examples/demo/dictionaries") + "/");
          params = std::regex_replace(params, std::regex("demo_results"), "out");
-         // The demo writes the taxa tables, the resolution report and the page.
+         params = std::regex_replace(params, std::regex("data/observed_profiles"),
+                                     ProjectFile("examples/demo/data/observed_profiles"));
+         // The demo writes the taxa tables, the resolution report, the
+         // profile tables and the page.
          return params + "\n";
      },
      0},

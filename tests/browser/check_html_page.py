@@ -7,7 +7,10 @@ proxy, and checks the DOM the browser built: as many trf-profile charts as
 twice the combinations the page shows, in the order of the resolution
 report's forward rows (the forward T-RF report ranked by unique T-RFs when
 the run writes no resolution report), and every chart's peaks equal to the T-RF
-histogram of its pair, enzyme and end in the text reports. Takes a
+histogram of its pair, enzyme and end in the text reports. With observed
+profiles, each observed-profile chart stands above the trf-profile chart
+of its enzyme and end, its peaks those of the profile matches table and
+the predicted chart equal to its T-RF histogram. Takes a
 screenshot of the page into the work folder (the README's picture is
 copied from there). Standard library only.
 
@@ -23,6 +26,7 @@ import sys
 
 COMBINATIONS = 12  # Html_Report_Combinations at its default
 PAGE = "report.html"  # as the demo's parameter file names it
+MATCHES = "profile_matches.tsv"  # as the demo's parameter file names it
 SCREENSHOT = "demo_page.png"
 
 
@@ -69,29 +73,49 @@ def chromium(binary, profile, *arguments):
 
 
 class Charts(html.parser.HTMLParser):
-    """The trf-profile charts of a DOM and the peaks inside each."""
+    """The trf-profile charts of a DOM and the peaks inside each; those of the
+    observed section apart, each after the observed-profile chart above it."""
 
     def __init__(self):
         super().__init__()
         self.charts = []
+        self.overlays = []  # [observed chart, predicted chart]
+        self.observed = False  # inside <section id="observed">
         self.scripts = 0
         self.depth = 0  # open <svg> elements inside the current chart
+        self.target = None  # the chart whose peaks are being read
 
     def handle_starttag(self, tag, attrs):
         attributes = dict(attrs)
         classes = (attributes.get("class") or "").split()
         if tag == "script":
             self.scripts += 1
-        if tag == "svg" and "trf-profile" in classes:
-            self.charts.append({"forward": attributes.get("data-forward-primer"),
-                                "reverse": attributes.get("data-reverse-primer"),
-                                "enzyme": attributes.get("data-enzyme"),
-                                "end": attributes.get("data-end"), "peaks": []})
+        if tag == "section":
+            self.observed = attributes.get("id") == "observed"
+        if tag == "svg" and "observed-profile" in classes:
+            self.target = {"sample": attributes.get("data-sample"), "enzyme": attributes.get("data-enzyme"),
+                           "end": attributes.get("data-end"), "peaks": []}
+            self.overlays.append([self.target, None])
+            self.depth = 1
+        elif tag == "svg" and "trf-profile" in classes:
+            self.target = {"forward": attributes.get("data-forward-primer"),
+                           "reverse": attributes.get("data-reverse-primer"),
+                           "enzyme": attributes.get("data-enzyme"),
+                           "end": attributes.get("data-end"), "peaks": []}
+            if not self.observed:
+                self.charts.append(self.target)
+            elif self.overlays and self.overlays[-1][1] is None:
+                self.overlays[-1][1] = self.target
+            else:
+                fail("a trf-profile chart of the observed section without an observed profile above it")
             self.depth = 1
         elif tag == "svg" and self.depth:
             self.depth += 1
         elif self.depth and "peak" in classes:
-            self.charts[-1]["peaks"].append((int(attributes["data-length"]), int(attributes["data-sequences"])))
+            self.target["peaks"].append((int(attributes["data-length"]), int(attributes["data-sequences"])))
+        elif self.depth and "observed-peak" in classes:
+            self.target["peaks"].append((attributes["data-size"], attributes["data-relative-area"],
+                                         attributes["data-explained"]))
 
     def handle_endtag(self, tag):
         if tag == "svg" and self.depth:
@@ -166,11 +190,48 @@ def check(charts, results):
         if chart["peaks"] != histogram:
             fail("chart %d (%s, %s): %d peaks differ from the report's %d histogram lines"
                  % (index + 1, name, end, len(chart["peaks"]), len(histogram)))
+    check_overlays(charts, results, forward, reverse)
     if charts.scripts:
         fail("the page holds %d scripts" % charts.scripts)
     peaks = sum(len(chart["peaks"]) for chart in charts.charts)
     print("%d trf-profile charts (%d combinations), %d peaks, each equal to its T-RF histogram"
           % (len(charts.charts), len(expected), peaks))
+
+
+def observed_peaks(path):
+    """(sample, enzyme, end) -> [(size, relative area, explained)] of the matches table, in its order."""
+    profiles = {}
+    with open(path) as f:
+        header = next(f).rstrip("\n").split("\t")
+        for text in f:
+            row = dict(zip(header, text.rstrip("\n").split("\t")))
+            peaks = profiles.setdefault((row["sample"], row["enzyme"], row["end"]), [])
+            peak = (row["size"], row["relative_area"], "yes" if row["taxon"] else "no")
+            if not peaks or peaks[-1] != peak:
+                peaks.append(peak)
+    return profiles
+
+
+def check_overlays(charts, results, forward, reverse):
+    matches = os.path.join(results, MATCHES)
+    expected = observed_peaks(matches) if os.path.exists(matches) else {}
+    shown = {}
+    for observed, predicted in charts.overlays:
+        key = (observed["sample"], observed["enzyme"], observed["end"])
+        if predicted is None or predicted["enzyme"] != key[1] or predicted["end"] != key[2]:
+            fail("the observed profile %s has no predicted chart of its enzyme and end below it" % (key,))
+        name = "%s @ %s @ %s" % (predicted["forward"], predicted["reverse"], predicted["enzyme"])
+        if predicted["peaks"] != (forward if key[2] == "forward" else reverse).get(name, []):
+            fail("the predicted chart below %s differs from the T-RF histogram of %s" % (key, name))
+        shown[key] = observed["peaks"]
+    # A profile without kept peaks has no rows, but still its chart.
+    for key, peaks in shown.items():
+        if peaks != expected.get(key, []):
+            fail("observed profile %s: %d peaks differ from the %d of %s" % (key, len(peaks),
+                                                                          len(expected.get(key, [])), MATCHES))
+    if set(expected) - set(shown):
+        fail("profiles of %s without a chart: %s" % (MATCHES, sorted(set(expected) - set(shown))))
+    print("%d observed profiles, each above its predicted chart and equal to %s" % (len(shown), MATCHES))
 
 
 def main():

@@ -33,7 +33,7 @@ fi
 merged="$work/snakemake/results/merged" single="$work/demo/demo_results"
 reports=(primer_pairs.txt forward_TRFs_by_unique.txt forward_TRFs_by_matches.txt reverse_TRFs_by_unique.txt
          reverse_TRFs_by_matches.txt forward_fragments_pivot.txt reverse_fragments_pivot.txt taxa_coverage.tsv
-         trf_taxa.tsv resolution.tsv)
+         trf_taxa.tsv resolution.tsv profile_matches.tsv profile_summary.tsv)
 status=0
 if ! cmp -s <(zcat "$merged/sequences.tsv.gz") <(zcat "$single/sequences.tsv.gz"); then
   echo "FAILED: the shards' sequence tables put together differ from the single run's table"

@@ -17,13 +17,16 @@ import sys
 # Every job names these itself.
 JOB_LINES = {"DNA_File_Names", "Output_Directory_Root", "Output_Directory_Append_Date",
              "Statistics_Output_File_Name", "Merge_Statistics_Files"}
-# What only the merge writes, or what the shards would write to no use.
+# What only the merge writes or reads (the observed profiles are matched
+# against the merged counts), or what the shards would write to no use.
 SHARD_DROPS = {"Primer_Output_File_Name", "Forward_Output_File_Name", "Forward_Alt_Output_File_Name",
                "Reverse_Output_File_Name", "Reverse_Alt_Output_File_Name",
                "Forward_Enzyme_Fragments_File_Name", "Reverse_Enzyme_Fragments_File_Name",
                "Taxa_Coverage_File_Name", "TRF_Taxa_File_Name", "Resolution_Output_File_Name",
                "Html_Report_File_Name", "Accepted_File_Name", "Rejected_No_Primers", "Rejected_No_Enzymes",
-               "Group_Accepted_Into_Files"}
+               "Group_Accepted_Into_Files", "Observed_Profile_File_Names", "Observed_Forward_Primer",
+               "Observed_Reverse_Primer", "Observed_Min_Relative_Area", "Observed_Size_Shift",
+               "Observed_Size_Tolerance", "Profile_Matches_File_Name", "Profile_Summary_File_Name"}
 
 
 def kept_lines(path, drops):

@@ -1,0 +1,162 @@
+// The last section of the page: every observed profile above the
+// predicted electropherogram of its enzyme and end, on one x scale, with
+// the sample's figures from the profile summary.
+
+#include "app/html/HtmlText.h"
+#include "app/html/ObservedChart.h"
+#include "app/html/PageSections.h"
+#include "app/html/ProfileChart.h"
+#include "app/html/TaxonPalette.h"
+#include "app/profiles/ProfileDecimal.h"
+#include "app/reports/FixedDecimal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+TRFDirection DirectionOf(const ObservedProfile& profile)
+{
+    return profile.End == 0 ? TRFDirection::Forward : TRFDirection::Reverse;
+}
+
+double Bp(std::int64_t millionths) { return static_cast<double>(millionths) / MillionthsPerUnit; }
+
+std::string PeakTitle(const MatchedPeak& peak, const std::string& relativeArea, const TaxonCounts& taxa)
+{
+    std::string title = ProfileDecimalText(peak.Peak.Size) + " bp: " + relativeArea + " % of the area";
+    if (peak.Candidates.empty()) return title + "\nno predicted T-RF near it";
+    for (const PeakCandidate& candidate : peak.Candidates)
+        title += "\n" + std::to_string(candidate.Length) + " bp: " + taxa.Names[candidate.Taxon] + " (" +
+                 std::to_string(candidate.Sequences) + ")";
+    return title;
+}
+
+ObservedChartInput ObservedInput(const SampleMatch& sample, const MatchedProfile& profile, const ReportModel& model,
+                                 const ObservedOverlay& overlay)
+{
+    const ObservedProfile& observed = *profile.Profile;
+    ObservedChartInput chart;
+    chart.Sample = sample.Sample;
+    chart.Enzyme = model.EnzymeName(observed.EnzymeIndex).Shown;
+    chart.End = DirectionOf(observed);
+    for (const MatchedPeak& peak : profile.Kept) {
+        ObservedChartPeak shown;
+        shown.SizeText = ProfileDecimalText(peak.Peak.Size);
+        shown.Position = std::max(0.0, Bp(peak.Peak.Size - overlay.Shift));
+        shown.RelativeArea = PercentText(peak.Peak.Area, observed.TotalArea);
+        shown.Height = observed.TotalArea == 0
+                           ? 0
+                           : 100.0 * static_cast<double>(peak.Peak.Area) / static_cast<double>(observed.TotalArea);
+        shown.Explained = !peak.Candidates.empty();
+        shown.Title = PeakTitle(peak, shown.RelativeArea, model.Taxa());
+        chart.Peaks.push_back(std::move(shown));
+    }
+    return chart;
+}
+
+ProfileChartInput PredictedInput(const ObservedProfile& observed, const ReportModel& model,
+                                 const ObservedOverlay& overlay, const HtmlPageSettings& settings,
+                                 const TaxonGroups* groups)
+{
+    const std::size_t q = model.PairEnzymeIndex(overlay.ForwardIndex, overlay.ReverseIndex, observed.EnzymeIndex);
+    const TRFDirection end = DirectionOf(observed);
+    const PrimerEnzymeStat& stat = model.PairEnzymes(end).at(q);
+    const auto& fragments = model.Taxa().Fragments[static_cast<std::size_t>(observed.End)];
+    ProfileChartInput chart;
+    chart.ForwardPrimer = model.ForwardName(overlay.ForwardIndex).Shown;
+    chart.ReversePrimer = model.ReverseName(overlay.ReverseIndex).Shown;
+    chart.Enzyme = model.EnzymeName(observed.EnzymeIndex).Shown;
+    chart.End = end;
+    chart.Peaks = ProfilePeaks(model.FragmentHisto(end, stat), q < fragments.size() ? &fragments[q] : nullptr);
+    chart.Window = settings.Window;
+    chart.Groups = groups;
+    chart.TaxonNames = groups ? &model.Taxa().Names : nullptr;
+    return chart;
+}
+
+// Both charts reach the longest length either shows, so they share a scale.
+std::uint32_t CommonXMaximum(const ObservedChartInput& observed, const ProfileChartInput& predicted)
+{
+    std::uint32_t longest = predicted.Window.Shown ? predicted.Window.Maximum : 0;
+    for (const ProfilePeak& peak : predicted.Peaks) longest = std::max(longest, peak.Length);
+    for (const ObservedChartPeak& peak : observed.Peaks)
+        longest = std::max(longest, static_cast<std::uint32_t>(std::ceil(peak.Position)));
+    return longest;
+}
+
+void AppendOverlay(std::string& out, const SampleMatch& sample, const MatchedProfile& profile,
+                   const ReportModel& model, const HtmlPageSettings& settings, const TaxonGroups* groups)
+{
+    ObservedChartInput observed = ObservedInput(sample, profile, model, settings.Observed);
+    ProfileChartInput predicted = PredictedInput(*profile.Profile, model, settings.Observed, settings, groups);
+    observed.XMaximum = predicted.XMaximum = CommonXMaximum(observed, predicted);
+    out += "<figure class=\"overlay\"><figcaption>";
+    AppendEscaped(out, predicted.Enzyme);
+    out += observed.End == TRFDirection::Forward ? ", label on the forward primer: observed above, predicted below"
+                                                 : ", label on the reverse primer: observed above, predicted below";
+    out += "</figcaption>";
+    AppendObservedChart(out, observed);
+    out += "<br>";
+    AppendProfileChart(out, predicted);
+    out += "</figure>";
+}
+
+void AppendSampleFigures(std::string& out, const SampleMatch& sample, const TaxonCounts& taxa)
+{
+    std::string consistent;
+    for (std::uint32_t taxon : sample.ConsistentTaxa) consistent += (consistent.empty() ? "" : "; ") + taxa.Names[taxon];
+    const std::pair<const char*, std::string> figures[] = {
+        {"peaks", std::to_string(sample.Peaks)},
+        {"explained peaks", std::to_string(sample.ExplainedPeaks)},
+        {"explained area", PercentText(sample.ExplainedArea, sample.KeptArea) + " %"},
+        {"consistent taxa", consistent.empty() ? "none" : consistent}};
+    out += "<table class=\"figures\">";
+    for (const auto& [label, value] : figures) {
+        out += "<tr><th>";
+        out += label;
+        out += "</th><td>";
+        AppendEscaped(out, value);
+        out += "</td></tr>";
+    }
+    out += "</table>";
+}
+
+void AppendIntroduction(std::string& out, const ReportModel& model, const ObservedOverlay& overlay)
+{
+    out += "<p>Each observed profile (its peaks of at least ";
+    AppendEscaped(out, overlay.MinRelativeAreaText);
+    out += " % of its area, drawn at their size minus the shift of ";
+    AppendEscaped(out, ProfileDecimalText(overlay.Shift));
+    out += " bp) above the predicted T-RFs of ";
+    AppendEscaped(out, model.ForwardName(overlay.ForwardIndex).Shown + " @ " +
+                           model.ReverseName(overlay.ReverseIndex).Shown);
+    out += " with its enzyme at its labelled end. Blue peaks lie within ";
+    AppendEscaped(out, overlay.ToleranceText);
+    out += " bp of a predicted T-RF, orange ones do not; hover over a peak for its candidate taxa.</p>\n";
+}
+
+}  // namespace
+
+void AppendObservedSection(std::string& out, const ReportModel& model, const HtmlPageSettings& settings)
+{
+    const ObservedOverlay& overlay = settings.Observed;
+    if (overlay.Samples.empty()) return;
+    // The page's style sheet stays as it is for runs without profiles.
+    out += "<section id=\"observed\">\n<style>svg.observed-profile{font-size:10px;background:#fff}"
+           "svg.observed-profile .axis line{stroke:#222}</style>\n<h2>4. Observed profiles</h2>\n";
+    AppendIntroduction(out, model, overlay);
+    std::optional<TaxonGroups> groups;
+    if (!model.Taxa().Empty()) groups = GroupTaxa(model.Taxa().Names, model.Taxa().Sequences);
+    for (const SampleMatch& sample : overlay.Samples) {
+        out += "<div class=\"sample\"><h3>";
+        AppendEscaped(out, sample.Sample);
+        out += "</h3>\n<div class=\"charts\">";
+        for (const MatchedProfile& profile : sample.Profiles)
+            AppendOverlay(out, sample, profile, model, settings, groups ? &*groups : nullptr);
+        AppendSampleFigures(out, sample, model.Taxa());
+        out += "</div></div>\n";
+    }
+    out += "</section>\n";
+}

@@ -1,0 +1,83 @@
+#include "app/profiles/ProfileColumns.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+// Where the column of one role stands; nothing when no alias is present.
+std::optional<std::size_t> ColumnOf(const ProfileColumnRole& role, const std::vector<std::string>& names)
+{
+    for (const char* alias : role.Aliases) {
+        const auto first = std::find(names.begin(), names.end(), alias);
+        if (first == names.end()) continue;
+        if (std::find(first + 1, names.end(), alias) != names.end())
+            throw std::invalid_argument("two columns are named " + std::string(alias));
+        return static_cast<std::size_t>(first - names.begin());
+    }
+    return std::nullopt;
+}
+
+std::string AliasList(const ProfileColumnRole& role)
+{
+    std::string list = role.Aliases.front();
+    if (role.Aliases.size() == 1) return list;
+    list += " (or";
+    for (std::size_t i = 1; i < role.Aliases.size(); ++i) list += (i > 1 ? ", " : " ") + std::string(role.Aliases[i]);
+    return list + ")";
+}
+
+std::size_t Required(const ProfileColumnRole& role, const std::vector<std::string>& names)
+{
+    const std::optional<std::size_t> column = ColumnOf(role, names);
+    if (!column) throw std::invalid_argument("no column " + AliasList(role));
+    return *column;
+}
+
+}  // namespace
+
+const std::vector<ProfileColumnRole>& ProfileColumnAliases()
+{
+    static const std::vector<ProfileColumnRole> roles = {
+        {"sample", {"sample", "sample name", "sample file name", "sample file"}, true},
+        {"enzyme", {"enzyme", "restriction enzyme"}, true},
+        {"end", {"end", "labelled end", "labeled end", "label"}, true},
+        {"size", {"size", "size (bp)", "size bp", "fragment size", "peak size"}, true},
+        {"area", {"area", "peak area", "area in bp", "area in point"}, false},
+        {"height", {"height", "peak height"}, false},
+    };
+    return roles;
+}
+
+std::string NormalisedColumnName(const std::string& name)
+{
+    std::string normalised;
+    for (char c : name) {
+        if (c == '_' || c == '\t') c = ' ';
+        if (c == ' ' && (normalised.empty() || normalised.back() == ' ')) continue;
+        normalised += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    if (!normalised.empty() && normalised.back() == ' ') normalised.pop_back();
+    return normalised;
+}
+
+ProfileColumns FindProfileColumns(const std::vector<std::string>& header)
+{
+    std::vector<std::string> names;
+    names.reserve(header.size());
+    for (const std::string& name : header) names.push_back(NormalisedColumnName(name));
+    const std::vector<ProfileColumnRole>& roles = ProfileColumnAliases();
+    ProfileColumns columns;
+    columns.Sample = Required(roles[0], names);
+    columns.Enzyme = Required(roles[1], names);
+    columns.End = Required(roles[2], names);
+    columns.Size = Required(roles[3], names);
+    for (std::size_t role : {std::size_t{4}, std::size_t{5}}) {
+        columns.Weight = ColumnOf(roles[role], names);
+        if (!columns.Weight) continue;
+        columns.WeightName = roles[role].Role;
+        break;
+    }
+    columns.Needed = std::max({columns.Sample, columns.Enzyme, columns.End, columns.Size, columns.Weight.value_or(0)}) + 1;
+    return columns;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Peak tables of observed T-RFLP profiles. A file is tab- or
+// comma-separated (the header line tells which), with one header line
+// naming at least the columns sample, enzyme, end and size, and optionally
+// area or height (see ProfileColumns.h for the names read). One line per
+// peak; blank lines are skipped, CR LF line ends and a UTF-8 byte order
+// mark are read, fields may be quoted. `end` is forward or reverse (any
+// letter case): the primer that carried the label. Sizes and areas are
+// decimals with a '.' (ProfileDecimal.h).
+//
+// Every fault throws a RunError naming the file, the line and the reason:
+// "ERROR: Observed profile file peaks.csv, line 7: size '1O2.5' is not a
+// decimal number."
+
+#include "app/profiles/ObservedProfile.h"
+
+#include <istream>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class ProfileFileReader {
+public:
+    // One file's peaks from `in`, appended to the profiles read so far;
+    // `fileName` names it in errors.
+    void Read(std::istream& in, const std::string& fileName);
+    // Opens and reads `fileName`.
+    void ReadFile(const std::string& fileName);
+
+    ObservedProfiles Take() { return std::move(profiles_); }
+
+private:
+    ObservedProfiles profiles_;
+    // A sample's area over all its profiles stays within 64 bits.
+    std::unordered_map<std::string, std::uint64_t> sampleAreas_;
+};
+
+// Every file in list order.
+ObservedProfiles ReadObservedProfileFiles(const std::vector<std::string>& fileNames);

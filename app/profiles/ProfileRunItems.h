@@ -1,0 +1,26 @@
+#pragma once
+// The names a peak table and the profile parameters use for the run's
+// enzymes and primers, read as the parameter file's item lists are: letter
+// case ignored, and a second name the dictionary recorded for a kept
+// pattern (an isoschizomer such as CfoI for HhaI) standing for the kept
+// name.
+
+#include "app/profiles/ObservedProfile.h"
+#include "app/reports/ReportModel.h"
+#include "patterns/NucDuplicates.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The position in `items` of the item `text` names: its name or, for an
+// item without a name, its pattern; else a duplicate whose kept name is
+// an item's. Nothing when the run has no such item.
+std::optional<std::size_t> FindRunItem(const std::string& text, const std::vector<ReportItemName>& items,
+                                       const NucDuplicates& duplicates);
+
+// Sets every profile's EnzymeIndex. An enzyme the run does not have, or a
+// second profile of one sample, enzyme and end, throws a RunError naming
+// the file and line.
+void ResolveProfileEnzymes(ObservedProfiles& profiles, const std::vector<ReportItemName>& enzymes,
+                           const NucDuplicates& duplicates);
