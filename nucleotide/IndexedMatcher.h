@@ -61,6 +61,8 @@ public:
 private:
     std::int64_t Offset(const SeqCell* cell) const { return cell - sequenceBegin_; }
     MatchedSite ForwardPrimerSiteByEdits(std::size_t forward) const;
+    // Drops the primer sites whose 3' end is not exact (Primer3PrimeExact).
+    void KeepExactEndSites();
     MatchedSite ReversePrimerSiteByEdits(std::size_t reverse, const MatchedSite& forwardSite) const;
     // Edit operations an alignment within the distance can hold.
     static std::uint32_t MaxEdits(const PrimerEnzymeParameters& parameters);
