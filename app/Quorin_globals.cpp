@@ -66,6 +66,8 @@ std::string Resolution_Output_File_Name;
 std::string Html_Report_File_Name;
 std::int32_t Html_Report_Combinations;
 std::int32_t Threads;
+std::int32_t Min_Amplicon_Length;
+std::int32_t Max_Amplicon_Length;
 
 std::string AcceptedDirectoryRoot;
 std::string RejectedDirectoryRoot;

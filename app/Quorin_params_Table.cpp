@@ -156,6 +156,16 @@ void RegisterPerformanceParameters(TxtParamChain& chain)
     chain.AddParam("Threads", title, 9, 0, Threads, Optional, nullptr);
 }
 
+// What a PCR can make: an exact 3' end and a product of a usable length.
+void RegisterPrimerRuleParameters(TxtParamChain& chain)
+{
+    const char* const title = "Primer rules";
+    PrimerEnzymeParameters& match = GlobalPrimerEnzymeParams;
+    chain.AddParam("Primer_3Prime_Exact", title, 11, 0, match.Primer3PrimeExact, Optional, nullptr);
+    chain.AddParam("Min_Amplicon_Length", title, 11, 0, Min_Amplicon_Length, Optional, nullptr);
+    chain.AddParam("Max_Amplicon_Length", title, 11, 0, Max_Amplicon_Length, Optional, nullptr);
+}
+
 }  // namespace
 
 void RegisterRunParameters(TxtParamChain& chain)
@@ -169,4 +179,5 @@ void RegisterRunParameters(TxtParamChain& chain)
     RegisterResolvingPowerParameters(chain);
     RegisterHtmlReportParameters(chain);
     RegisterPerformanceParameters(chain);
+    RegisterPrimerRuleParameters(chain);
 }
