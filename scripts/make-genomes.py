@@ -15,6 +15,9 @@ import random
 import sys
 
 COMPLEMENT = str.maketrans("ACGTRYKMSWBDHVNacgtrykmswbdhvn", "TGCAYRMKSWVHDBNtgcayrmkswvhdbn")
+# Random bytes to bases, two bits each: a record of tens of megabases is
+# made without a list of that many objects.
+BASES = bytes(b"ACGT"[i & 3] for i in range(256))
 
 
 def genes(path, wanted):
@@ -46,7 +49,7 @@ def main():
     length = int(megabases * 1_000_000)
     with open(out, "w") as fasta:
         for r in range(records):
-            bases = bytearray(random.choices(b"ACGT", k=length))
+            bases = bytearray(random.randbytes(length).translate(BASES))
             for c in range(copies):
                 gene = pool[(r * copies + c) % len(pool)]
                 if c % 2:
