@@ -12,6 +12,11 @@ namespace {
 
 // Bounds the memory of many pairs (30 x 30 pairs hold at most ~58 MB).
 constexpr std::streamoff FlushThreshold = 64 * 1024;
+// A buffer that held more than this (a genome's amplicon of megabases) is
+// given back after its flush instead of emptied: an emptied string keeps
+// its capacity, so every pair would keep the longest amplicon it ever wrote
+// (bench.sh G1 with grouped files: 240 MB peak on one thread, 56 pairs).
+constexpr std::streamoff KeptCapacity = 4 * FlushThreshold;
 
 }  // namespace
 
@@ -59,7 +64,13 @@ void GroupedAmpliconFiles::Flush(std::size_t file)
     OpenFile(stream, directory_, fileNames_[file], useLocale_);
     stream << buffer.str();
     CloseOutputFile(stream, directory_, fileNames_[file]);
-    buffer.str(std::string());
+    if (buffer.tellp() <= KeptCapacity) {
+        buffer.str(std::string());
+        return;
+    }
+    std::ostringstream released;
+    released.imbue(buffer.getloc());
+    buffer.swap(released);
 }
 
 std::string GroupedFileName(const std::string& acceptedFileName, const std::string& forwardName,

@@ -6,10 +6,13 @@ PrimerEnzymeParameters CountedMatchSettings(PrimerEnzymeParameters written)
 {
     PrimerEnzymeParameters p = written;
     p.PrimerMismatches = std::max(p.PrimerMismatches, 0);
+    p.Primer3PrimeExact = std::max(p.Primer3PrimeExact, 0);
     if (p.PrimerMismatches == 0) {
-        // Exact matching has no distance to weigh and no better site to look for.
+        // Exact matching has no distance to weigh, no better site to look
+        // for and no position at the 3' end that could be tolerated.
         p.Levenshtein = false;
         p.PrimerLookAhead = 0;
+        p.Primer3PrimeExact = 0;
     }
     if (p.Levenshtein) {
         // A zero cost would make the edit band unbounded.

@@ -76,6 +76,8 @@ double Observed_Size_Shift;
 double Observed_Size_Tolerance;
 std::string Profile_Matches_File_Name;
 std::string Profile_Summary_File_Name;
+std::int32_t Min_Amplicon_Length;
+std::int32_t Max_Amplicon_Length;
 
 std::string AcceptedDirectoryRoot;
 std::string RejectedDirectoryRoot;

@@ -48,7 +48,7 @@ extern std::int32_t Max_Fragment_Degeneration;  // -1: no limit
 // Matching settings, bound field by field: Primer_Mismatches,
 // Primer_Levenshtein, Primer_Insertion_Cost, Primer_Deletion_Cost,
 // Primer_Wrong_Code_Cost, Primer_Look_Ahead, Enzyme_Mismatches,
-// Enzyme_Look_Ahead, Treat_No_Enzyme_As_Full_Hit.
+// Enzyme_Look_Ahead, Treat_No_Enzyme_As_Full_Hit, Primer_3Prime_Exact.
 extern PrimerEnzymeParameters GlobalPrimerEnzymeParams;
 // The same settings as the matchers count them (app/MatchSettings.h); the
 // listings show GlobalPrimerEnzymeParams, as written.
@@ -107,6 +107,9 @@ extern double Observed_Size_Shift;           // bp, observed minus predicted
 extern double Observed_Size_Tolerance;       // bp, 0 or more
 extern std::string Profile_Matches_File_Name;
 extern std::string Profile_Summary_File_Name;
+// Primer rules (Primer_3Prime_Exact is bound into GlobalPrimerEnzymeParams)
+extern std::int32_t Min_Amplicon_Length;  // bp; 0: no limit
+extern std::int32_t Max_Amplicon_Length;  // bp; 0: no limit
 
 // Subdirectories of the results directory for sequence outputs; empty
 // unless created.

@@ -69,6 +69,16 @@ void NormaliseParameters()
     RaiseTo(Html_Report_Combinations, 0);
     RaiseTo(Taxonomy_Rank, 1);
     RaiseTo(Threads, 0);
+    RaiseTo(Min_Amplicon_Length, 0);
+    RaiseTo(Max_Amplicon_Length, 0);
+}
+
+// Limits that leave no length would silently count nothing at all.
+void CheckAmpliconLengthLimits()
+{
+    if (Max_Amplicon_Length == 0 || Min_Amplicon_Length <= Max_Amplicon_Length) return;
+    throw RunError("ERROR: Min_Amplicon_Length " + std::to_string(Min_Amplicon_Length) + " is above Max_Amplicon_Length " +
+                   std::to_string(Max_Amplicon_Length) + ": no amplicon length is allowed.");
 }
 
 // Grouped amplicon files are named after the accepted file.
@@ -107,6 +117,7 @@ void ProcessParams(int argc, const char* const* argv, CreatedDirectories& create
     NormaliseParameters();
     CheckAcceptedGrouping();
     CheckResolvingPowerSettings();
+    CheckAmpliconLengthLimits();
     CheckObservedProfileSettings();
     LoadRunTaxonomy();
     LoadObservedProfiles();

@@ -165,6 +165,16 @@ void RegisterScaleOutParameters(TxtParamChain& chain)
     chain.AddParam("Merge_Statistics_Files", title, 10, Merge_Statistics_Files, Optional, nullptr);
 }
 
+// What a PCR can make: an exact 3' end and a product of a usable length.
+void RegisterPrimerRuleParameters(TxtParamChain& chain)
+{
+    const char* const title = "Primer rules";
+    PrimerEnzymeParameters& match = GlobalPrimerEnzymeParams;
+    chain.AddParam("Primer_3Prime_Exact", title, 11, 0, match.Primer3PrimeExact, Optional, nullptr);
+    chain.AddParam("Min_Amplicon_Length", title, 11, 0, Min_Amplicon_Length, Optional, nullptr);
+    chain.AddParam("Max_Amplicon_Length", title, 11, 0, Max_Amplicon_Length, Optional, nullptr);
+}
+
 // Peak tables of real T-RFLP runs, read against the predicted T-RFs of one
 // primer pair.
 void RegisterObservedProfileParameters(TxtParamChain& chain)
@@ -194,5 +204,6 @@ void RegisterRunParameters(TxtParamChain& chain)
     RegisterHtmlReportParameters(chain);
     RegisterPerformanceParameters(chain);
     RegisterScaleOutParameters(chain);
+    RegisterPrimerRuleParameters(chain);
     RegisterObservedProfileParameters(chain);
 }

@@ -40,6 +40,9 @@ EvaluationSettings RunEvaluationSettings()
     settings.MaxDegenerationBetweenPrimers = Max_Degeneration_Between_Primers;
     settings.MaxFragmentDegeneration = Max_Fragment_Degeneration;
     settings.RevertWhenNoMatch = Revert_DNA_When_No_Match;
+    settings.MinAmpliconLength = static_cast<std::uint32_t>(Min_Amplicon_Length);
+    settings.MaxAmpliconLength = static_cast<std::uint32_t>(Max_Amplicon_Length);
+    settings.MismatchPositions = !Sequence_Table_File_Name.empty();
     // A primers-only run has no enzyme to ask for: the pair alone accepts,
     // or every amplicon would be rejected for want of a cut.
     settings.AcceptedRequiresEnzymeMatch = Accepted_Requires_Enzyme_Match && !Enzymes.empty();

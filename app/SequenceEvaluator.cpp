@@ -38,8 +38,11 @@ bool SequenceEvaluator::RunPass(const NucDNA& sequence, Orientation strand, Sequ
         const std::uint32_t forwardMismatches = matcher_.ForwardPrimerDistance(f);
         for (std::size_t r = 0; r < items_.Reverse.size(); ++r) {
             if (!matcher_.SearchReversePrimer(r)) continue;
-            result.Amplicons.push_back(FoundAmplicon(sequence, strand, f, r, forwardMismatches));
+            const AmpliconResult amplicon = FoundAmplicon(sequence, strand, f, r, forwardMismatches);
+            if (!LengthAllowed(amplicon.Length)) continue;
+            result.Amplicons.push_back(amplicon);
             if (!result.Amplicons.back().Counted) continue;
+            if (settings_.MismatchPositions) NoteMismatchPositions(f, r, result);
             result.Amplicons.back().FirstFragment = static_cast<std::uint32_t>(result.Fragments.size());
             EvaluateEnzymes(sequence, result, enzymeMatched);
             pairFound = true;
@@ -86,6 +89,26 @@ bool SequenceEvaluator::TooDegenerateBetweenPrimers(const NucDNA& sequence) cons
     const SeqCell* last = matcher_.Mark(Mark::ReversePrimerBegin);
     if (last <= first) return false;
     return sequence.ExcessDegeneration(first, last, settings_.MaxDegenerationBetweenPrimers);
+}
+
+// The length the amplicon histogram counts, so a limited run counts exactly
+// the part of an unlimited run's histogram inside the limits.
+bool SequenceEvaluator::LengthAllowed(std::uint32_t length) const
+{
+    if (length < settings_.MinAmpliconLength) return false;
+    return settings_.MaxAmpliconLength == 0 || length <= settings_.MaxAmpliconLength;
+}
+
+void SequenceEvaluator::NoteMismatchPositions(std::size_t f, std::size_t r, SequenceResult& result)
+{
+    AmpliconResult& amplicon = result.Amplicons.back();
+    amplicon.FirstPosition = static_cast<std::uint32_t>(result.MismatchPositions.size());
+    matcher_.ForwardMismatchPositions(f, positions_);
+    result.MismatchPositions.insert(result.MismatchPositions.end(), positions_.begin(), positions_.end());
+    amplicon.ForwardPositions = static_cast<std::uint32_t>(positions_.size());
+    matcher_.ReverseMismatchPositions(r, positions_);
+    result.MismatchPositions.insert(result.MismatchPositions.end(), positions_.begin(), positions_.end());
+    amplicon.ReversePositions = static_cast<std::uint32_t>(positions_.size());
 }
 
 std::int64_t SequenceEvaluator::FragmentLength(const NucDNA& sequence, const SeqCell* first,

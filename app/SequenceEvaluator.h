@@ -17,6 +17,13 @@ struct EvaluationSettings {
     std::int32_t MaxFragmentDegeneration = -1;        // negative: no limit
     bool RevertWhenNoMatch = true;
     bool AcceptedRequiresEnzymeMatch = true;
+    // Amplicon lengths in letters a pair may give; 0: no limit. A pair
+    // whose amplicon lies outside does not match the sequence.
+    std::uint32_t MinAmpliconLength = 0;
+    std::uint32_t MaxAmpliconLength = 0;
+    // Note where each counted amplicon's primer sites differ from their
+    // primers (the sequence table's columns); off, nothing is computed.
+    bool MismatchPositions = false;
 };
 
 struct RunItems {
@@ -43,6 +50,8 @@ private:
                                  std::uint32_t forwardMismatches);
     void EvaluateEnzymes(const NucDNA& sequence, SequenceResult& result, bool& enzymeMatched);
     bool TooDegenerateBetweenPrimers(const NucDNA& sequence) const;
+    bool LengthAllowed(std::uint32_t length) const;
+    void NoteMismatchPositions(std::size_t f, std::size_t r, SequenceResult& result);
     // A T-RF length from [first, last), or FragmentResult::NoFragment.
     std::int64_t FragmentLength(const NucDNA& sequence, const SeqCell* first, const SeqCell* last) const;
     SequenceRoute RouteOf(bool pairFound, bool enzymeMatched) const;
@@ -50,4 +59,5 @@ private:
     RunItems items_;
     EvaluationSettings settings_;
     SequenceMatcher& matcher_;
+    std::vector<std::uint32_t> positions_;  // scratch of NoteMismatchPositions
 };

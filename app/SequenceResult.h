@@ -32,6 +32,13 @@ struct AmpliconResult {
     std::uint32_t ReverseMismatches = 0;
     // Counted amplicons: Fragments[FirstFragment + e] holds enzyme e's T-RFs.
     std::uint32_t FirstFragment = 0;
+    // Counted amplicons, when the evaluation notes them: the forward site's
+    // mismatch positions (from the primer's 3' end, ascending) are
+    // MismatchPositions[FirstPosition, + ForwardPositions), the reverse
+    // site's the ReversePositions after them.
+    std::uint32_t FirstPosition = 0;
+    std::uint32_t ForwardPositions = 0;
+    std::uint32_t ReversePositions = 0;
 };
 
 // T-RF lengths in letters; NoFragment when the end has none (no cut without
@@ -51,6 +58,7 @@ struct SequenceResult {
     SequenceRoute Route = SequenceRoute::RejectedNoPrimers;
     std::vector<AmpliconResult> Amplicons;
     std::vector<FragmentResult> Fragments;
+    std::vector<std::uint32_t> MismatchPositions;
     // The reverse complement of the record, when a second pass ran.
     NucDNA Reverted;
 
@@ -61,6 +69,7 @@ struct SequenceResult {
         Route = SequenceRoute::RejectedNoPrimers;
         Amplicons.clear();
         Fragments.clear();
+        MismatchPositions.clear();
     }
 
     // The record an amplicon's offsets refer to; `asRead` is the record evaluated.

@@ -2,6 +2,8 @@
 
 #include "nucleotide/NucDNA_Levenshtein.h"
 
+#include <algorithm>
+
 namespace {
 
 template <bool Backward>
@@ -26,7 +28,8 @@ EditSiteSearch::EditSiteSearch(const PrimerEnzymeParameters& parameters, const N
     : maxDistance_(static_cast<std::uint32_t>(parameters.PrimerMismatches)),
       insertion_(static_cast<std::uint32_t>(parameters.InsertionCost)),
       deletion_(static_cast<std::uint32_t>(parameters.DeletionCost)),
-      wrongCode_(static_cast<std::uint32_t>(parameters.WrongCodeCost)), primer_(primer), steps_(steps)
+      wrongCode_(static_cast<std::uint32_t>(parameters.WrongCodeCost)),
+      exactEnd_(static_cast<std::uint32_t>(std::max(parameters.Primer3PrimeExact, 0))), primer_(primer), steps_(steps)
 {
 }
 
@@ -83,12 +86,12 @@ EditSite EditSiteSearch::AlignAt(const SeqCell* anchor, std::uint32_t maxDistanc
         site.Last = anchor;
         site.Distance = NucDNA_ReverseAdaptiveLevenshteinDistance(maxDistance, insertion_, deletion_, wrongCode_,
                                                                   primer_.PatternBegin, primer_.PatternEnd, first,
-                                                                  anchor, site.First);
+                                                                  anchor, site.First, exactEnd_);
     } else {
         site.First = anchor;
         site.Distance = NucDNA_ForwardAdaptiveLevenshteinDistance(maxDistance, insertion_, deletion_, wrongCode_,
                                                                   primer_.PatternBegin, primer_.PatternEnd, anchor,
-                                                                  last, site.Last);
+                                                                  last, site.Last, exactEnd_);
     }
     return site;
 }

@@ -2,8 +2,9 @@
 // One primer placed by weighted edit distance, as both engines place it:
 // the first anchor in the search direction (leftmost for a forward search,
 // rightmost for a reverse one) at which an alignment within the limit
-// exists, then the look-ahead over up to `steps` further anchors, each
-// taken when its alignment is strictly cheaper than the best so far.
+// exists (with Primer3PrimeExact, one whose 3' cells match exactly), then
+// the look-ahead over up to `steps` further anchors, each taken when its
+// alignment is strictly cheaper than the best so far.
 //
 // Coordinates as in NucDNA_Search.h: a range is half-open [first, last) of
 // cells; a forward alignment begins at its anchor, a reverse one ends just
@@ -59,6 +60,10 @@ private:
     std::uint32_t insertion_;
     std::uint32_t deletion_;
     std::uint32_t wrongCode_;
+    // Primer cells that close every alignment exactly: a forward search
+    // ends at the primer's right end, a reverse one at its left end, and
+    // either is the 3' end of the primer it searches.
+    std::uint32_t exactEnd_;
     const NucPattern& primer_;
     std::int32_t steps_;
 };

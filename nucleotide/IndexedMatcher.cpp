@@ -1,6 +1,7 @@
 #include "nucleotide/IndexedMatcher.h"
 
 #include "nucleotide/NucDNA_Alg.h"
+#include "nucleotide/PrimerExactEnd.h"
 
 #include <algorithm>
 #include <utility>
@@ -93,7 +94,25 @@ bool IndexedMatcher::SetSequence(const SeqCell* sequenceBegin, const SeqCell* se
     if (cellCount_ > MaxIndexedCells || !letters_.Assign(sequenceBegin ? sequenceBegin + 1 : nullptr, sequenceEnd))
         return false;
     ++generation_;
-    return (primersIndexed_ ? primers_.Index(letters_) : anchors_.Index(letters_)) && enzymeSites_.Index(letters_);
+    if (!(primersIndexed_ ? primers_.Index(letters_) : anchors_.Index(letters_)) || !enzymeSites_.Index(letters_))
+        return false;
+    if (primersIndexed_ && parameters_.Primer3PrimeExact > 0) KeepExactEndSites();
+    return true;
+}
+
+// The reference passes over such a site as over one beyond the tolerance,
+// first search and look-ahead alike; without it in the lists, every
+// question below is answered as the reference answers it.
+void IndexedMatcher::KeepExactEndSites()
+{
+    const auto keep = [this](std::size_t id, const NucPattern& primer, const PrimerExactEnd& exactEnd) {
+        primers_.KeepSites(id, [&](std::uint32_t start) {
+            return exactEnd.HoldsAt(primer.PatternBegin, primer.PatternEnd, sequenceBegin_ + start);
+        });
+    };
+    for (std::size_t f = 0; f < forward_.size(); ++f) keep(f, *forward_[f], ForwardPrimerExactEnd(parameters_));
+    for (std::size_t r = 0; r < reverse_.size(); ++r)
+        keep(forward_.size() + r, *reverse_[r], ReversePrimerExactEnd(parameters_));
 }
 
 MatchedSite IndexedMatcher::SiteAt(const SiteIndex::Sites& sites, std::size_t site, std::size_t length) const

@@ -6,6 +6,8 @@
 // reference scans (PrimerEnzymeAlgorithms) find for the same settings.
 // Primers matched by edit distance are searched as the reference does, at
 // the anchors where an alignment within the limit can exist (EditAnchors).
+// A primer site whose 3' end is not exact (Primer3PrimeExact) is dropped
+// from the lists once per sequence, so no question ever sees it.
 // SequenceMatcher turns the sites into marks and falls back to the
 // reference for a sequence this engine cannot serve.
 //
@@ -61,6 +63,8 @@ public:
 private:
     std::int64_t Offset(const SeqCell* cell) const { return cell - sequenceBegin_; }
     MatchedSite ForwardPrimerSiteByEdits(std::size_t forward) const;
+    // Drops the primer sites whose 3' end is not exact (Primer3PrimeExact).
+    void KeepExactEndSites();
     MatchedSite ReversePrimerSiteByEdits(std::size_t reverse, const MatchedSite& forwardSite) const;
     // Edit operations an alignment within the distance can hold.
     static std::uint32_t MaxEdits(const PrimerEnzymeParameters& parameters);

@@ -65,7 +65,7 @@ void PrimerEnzymeAlgorithms::SetSite(std::size_t beginMark, std::size_t endMark,
 // answers for either direction.
 template <bool Backward>
 void PrimerEnzymeAlgorithms::LookAhead(const NucPattern& pattern, std::int32_t steps, const SeqCell* bound,
-                                       Site& site)
+                                       const PrimerExactEnd& exactEnd, Site& site)
 {
     const Site start = site;
     const std::int64_t room = Backward ? start.first - bound : bound - start.last;
@@ -75,12 +75,15 @@ void PrimerEnzymeAlgorithms::LookAhead(const NucPattern& pattern, std::int32_t s
         candidate.distance = NucDNA_SearchForward(site.distance - 1, pattern.PatternBegin, pattern.PatternEnd,
                                                   start.first + shift, start.last + shift, candidate.first,
                                                   candidate.last);
-        if (candidate.first) site = candidate;
+        if (candidate.first && exactEnd.HoldsAt(pattern.PatternBegin, pattern.PatternEnd, candidate.first))
+            site = candidate;
     }
 }
 
-template void PrimerEnzymeAlgorithms::LookAhead<false>(const NucPattern&, std::int32_t, const SeqCell*, Site&);
-template void PrimerEnzymeAlgorithms::LookAhead<true>(const NucPattern&, std::int32_t, const SeqCell*, Site&);
+template void PrimerEnzymeAlgorithms::LookAhead<false>(const NucPattern&, std::int32_t, const SeqCell*,
+                                                       const PrimerExactEnd&, Site&);
+template void PrimerEnzymeAlgorithms::LookAhead<true>(const NucPattern&, std::int32_t, const SeqCell*,
+                                                      const PrimerExactEnd&, Site&);
 
 std::int32_t EffectiveLookAhead(std::int32_t lookAhead, std::size_t patternLength)
 {

@@ -21,6 +21,7 @@
 #include "nucleotide/NucPattern.h"
 #include "nucleotide/Nucleotide64.h"
 #include "nucleotide/PrimerEnzymeParameters.h"
+#include "nucleotide/PrimerExactEnd.h"
 
 #include <array>
 #include <cstddef>
@@ -113,9 +114,11 @@ private:
     void SetSite(std::size_t beginMark, std::size_t endMark, const Site& site);
     void ApplyCut(std::size_t siteMark, std::ptrdiff_t offset, std::size_t cutMark);
     // Moves a tolerant site to a strictly better one within `steps` starts
-    // further right (forward) or left (Backward), never past the bound.
+    // further right (forward) or left (Backward), never past the bound,
+    // and never to a start whose exact end does not hold.
     template <bool Backward>
-    static void LookAhead(const NucPattern& pattern, std::int32_t steps, const SeqCell* bound, Site& site);
+    static void LookAhead(const NucPattern& pattern, std::int32_t steps, const SeqCell* bound,
+                          const PrimerExactEnd& exactEnd, Site& site);
 
     const SeqCell* sequenceBegin_ = nullptr;
     const SeqCell* sequenceEnd_ = nullptr;

@@ -25,7 +25,7 @@ void PrimerEnzymeAlgorithms::SearchEnzyme_Tolerance(const NucPattern& site)
     Site forward;
     forward.distance = NucDNA_SearchForward(tolerance, site.PatternBegin, site.PatternEnd, ampliconFirst, ampliconLast,
                                             forward.first, forward.last);
-    if (forward.first) LookAhead<false>(site, steps, ampliconLast, forward);
+    if (forward.first) LookAhead<false>(site, steps, ampliconLast, {}, forward);
     SetSite(ForwardEnzymeBegin, ForwardEnzymeEnd, forward);
     if (!forward.first) return;
     // After the forward site's end, so an overlapping second site is not
@@ -33,7 +33,7 @@ void PrimerEnzymeAlgorithms::SearchEnzyme_Tolerance(const NucPattern& site)
     Site reverse;
     reverse.distance = NucDNA_SearchReverse(tolerance, site.PatternBegin, site.PatternEnd, forward.last, ampliconLast,
                                             reverse.first, reverse.last);
-    if (reverse.first) LookAhead<true>(site, steps, ampliconFirst, reverse);
+    if (reverse.first) LookAhead<true>(site, steps, ampliconFirst, {}, reverse);
     SetSite(ReverseEnzymeBegin, ReverseEnzymeEnd, reverse);
 }
 

@@ -2,6 +2,7 @@
 
 #include "nucleotide/EditSiteSearch.h"
 #include "nucleotide/NucDNA_Search.h"
+#include "nucleotide/PrimerExactEnd.h"
 
 bool PrimerEnzymeAlgorithms::SearchForwardPrimer_Exact(const NucPattern& primer)
 {
@@ -12,15 +13,23 @@ bool PrimerEnzymeAlgorithms::SearchForwardPrimer_Exact(const NucPattern& primer)
     return site.first != nullptr;
 }
 
+// A candidate whose 3' end breaks the rule is passed over as one with too
+// many mismatches would be: the search resumes at the next start.
 bool PrimerEnzymeAlgorithms::SearchForwardPrimer_Tolerance(const NucPattern& primer)
 {
-    const SeqCell* firstLetter = sequenceBegin_ ? sequenceBegin_ + 1 : nullptr;
+    const PrimerExactEnd exactEnd = ForwardPrimerExactEnd(parameters_);
+    const auto tolerance = static_cast<std::uint32_t>(parameters_.PrimerMismatches);
+    const SeqCell* from = sequenceBegin_ ? sequenceBegin_ + 1 : nullptr;
     Site site;
-    site.distance = NucDNA_SearchForward(static_cast<std::uint32_t>(parameters_.PrimerMismatches), primer.PatternBegin,
-                                         primer.PatternEnd, firstLetter, sequenceEnd_, site.first, site.last);
+    for (;;) {
+        site.distance = NucDNA_SearchForward(tolerance, primer.PatternBegin, primer.PatternEnd, from, sequenceEnd_,
+                                             site.first, site.last);
+        if (!site.first || exactEnd.HoldsAt(primer.PatternBegin, primer.PatternEnd, site.first)) break;
+        from = site.first + 1;
+    }
     if (site.first) {
         const std::int32_t steps = EffectiveLookAhead(parameters_.PrimerLookAhead, primer.PatternLength());
-        LookAhead<false>(primer, steps, sequenceEnd_, site);
+        LookAhead<false>(primer, steps, sequenceEnd_, exactEnd, site);
     }
     SetSite(ForwardPrimerBegin, ForwardPrimerEnd, site);
     return site.first != nullptr;
@@ -46,14 +55,21 @@ bool PrimerEnzymeAlgorithms::SearchReversePrimer_Exact(const NucPattern& primer)
 
 bool PrimerEnzymeAlgorithms::SearchReversePrimer_Tolerance(const NucPattern& primer)
 {
+    const PrimerExactEnd exactEnd = ReversePrimerExactEnd(parameters_);
+    const auto tolerance = static_cast<std::uint32_t>(parameters_.PrimerMismatches);
+    const SeqCell* to = sequenceEnd_;
     Site site;
-    site.distance = NucDNA_SearchReverse(static_cast<std::uint32_t>(parameters_.PrimerMismatches), primer.PatternBegin,
-                                         primer.PatternEnd, Mark(ForwardPrimerEnd), sequenceEnd_, site.first, site.last);
+    for (;;) {
+        site.distance = NucDNA_SearchReverse(tolerance, primer.PatternBegin, primer.PatternEnd, Mark(ForwardPrimerEnd),
+                                             to, site.first, site.last);
+        if (!site.first || exactEnd.HoldsAt(primer.PatternBegin, primer.PatternEnd, site.first)) break;
+        to = site.last - 1;  // the next candidate starts one cell further left
+    }
     if (site.first) {
         // Bounded by the forward site's first cell, not its end: the two
         // primer sites may overlap.
         const std::int32_t steps = EffectiveLookAhead(parameters_.PrimerLookAhead, primer.PatternLength());
-        LookAhead<true>(primer, steps, Mark(ForwardPrimerBegin), site);
+        LookAhead<true>(primer, steps, Mark(ForwardPrimerBegin), exactEnd, site);
     }
     SetSite(ReversePrimerBegin, ReversePrimerEnd, site);
     return site.first != nullptr;

@@ -72,16 +72,35 @@ void UpdateColumn(std::uint32_t* entry, std::size_t lo, std::size_t hi, PatternC
     }
 }
 
+// The pattern cells that must close the alignment exactly, in walk order
+// from `cells` on (Walk::PatternAt), right after the banded part.
+struct ExactTail {
+    const PatternCell* cells = nullptr;
+    std::size_t length = 0;
+};
+
+// Whether the tail fits the letters right after `consumed` cells next to
+// the anchor; the caller keeps consumed + tail length within the range.
+template <bool Reverse>
+bool TailFits(const ExactTail& tail, const SeqCell* anchor, std::size_t consumed)
+{
+    for (std::size_t i = 0; i < tail.length; ++i)
+        if (!Accepts(Walk<Reverse>::PatternAt(tail.cells, i), Walk<Reverse>::CellAt(anchor, consumed + 1 + i)))
+            return false;
+    return true;
+}
+
 // Candidate order: n cells, then n+1, n+2, ..., then n-1, n-2, ...; a later
-// candidate wins only when strictly cheaper. Entries below n - maxDistance /
-// deletion cost more than maxDistance, so scanning the whole band is the
-// same as stopping there.
+// candidate wins only when strictly cheaper, and only candidates that
+// `fits` are considered. Entries below n - maxDistance / deletion cost more
+// than maxDistance, so scanning the whole band is the same as stopping there.
+template <typename Fits>
 BandChoice ChooseEnd(const std::uint32_t* entry, std::size_t lo, std::size_t hi, std::size_t n,
-                     std::uint32_t maxDistance)
+                     std::uint32_t maxDistance, Fits&& fits)
 {
     BandChoice best{NucDNA_LevenshteinFailure, 0};
     const auto consider = [&](std::size_t k) {
-        if (entry[k] < best.distance) best = {entry[k], k};
+        if (entry[k] < best.distance && fits(k)) best = {entry[k], k};
     };
     if (lo <= n && n < hi) consider(n);
     for (std::size_t k = std::max(n + 1, lo); k < hi; ++k) consider(k);
@@ -95,9 +114,13 @@ BandChoice ChooseEnd(const std::uint32_t* entry, std::size_t lo, std::size_t hi,
 // lead under maxDistance. `available` cells lie next to the anchor; entries
 // beyond it would describe alignments that leave the range, so the band
 // never holds them and no cell outside the range is read.
+//
+// With an exact tail, the band covers the pattern cells before it and an
+// end is a candidate only when the tail fits the letters after it; the
+// choice then counts the tail's letters too.
 template <bool Reverse>
 BandChoice BandedDistance(const Costs& costs, const PatternCell* pattern, std::size_t n,
-                          const SeqCell* anchor, std::size_t available)
+                          const SeqCell* anchor, std::size_t available, const ExactTail& tail = {})
 {
     const std::size_t maxInsertions = costs.maxDistance / costs.insertion;
     const std::size_t entries = std::min(n + 1 + maxInsertions, available + 1);
@@ -111,7 +134,11 @@ BandChoice BandedDistance(const Costs& costs, const PatternCell* pattern, std::s
         if (lo == hi) return {NucDNA_LevenshteinFailure, 0};
         UpdateColumn<Reverse>(entry, lo, hi, Walk<Reverse>::PatternAt(pattern, j), anchor, costs);
     }
-    return ChooseEnd(entry, lo, hi, n, costs.maxDistance);
+    if (tail.length == 0) return ChooseEnd(entry, lo, hi, n, costs.maxDistance, [](std::size_t) { return true; });
+    const auto fits = [&](std::size_t k) { return k + tail.length <= available && TailFits<Reverse>(tail, anchor, k); };
+    BandChoice choice = ChooseEnd(entry, lo, hi, n, costs.maxDistance, fits);
+    choice.cells += tail.length;
+    return choice;
 }
 
 Costs MakeCosts(std::uint32_t maxDistance, std::uint32_t insertionCost, std::uint32_t deletionCost,
@@ -125,8 +152,21 @@ Costs MakeCosts(std::uint32_t maxDistance, std::uint32_t insertionCost, std::uin
 std::uint32_t NucDNA_ForwardAdaptiveLevenshteinDistance(
     std::uint32_t maxDistance, std::uint32_t insertionCost, std::uint32_t deletionCost,
     std::uint32_t wrongCodeCost, const PatternCell* patternFirst, const PatternCell* patternLast,
-    const SeqCell* sequenceFirst, const SeqCell* sequenceLast, const SeqCell*& alignmentEnd)
+    const SeqCell* sequenceFirst, const SeqCell* sequenceLast, const SeqCell*& alignmentEnd, std::uint32_t exactTail)
 {
+    const std::size_t n = static_cast<std::size_t>(patternLast - patternFirst);
+    const std::size_t tailLength = std::min<std::size_t>(exactTail, n);
+    if (tailLength > 0) {
+        // No exact prefix is skipped here: with the tail fixed at the end,
+        // matching the first cells one to one is no longer always cheapest.
+        const ExactTail tail{patternLast - tailLength, tailLength};
+        const std::size_t available = sequenceLast > sequenceFirst ? std::size_t(sequenceLast - sequenceFirst) : 0;
+        const BandChoice choice =
+            BandedDistance<false>(MakeCosts(maxDistance, insertionCost, deletionCost, wrongCodeCost), patternFirst,
+                                  n - tailLength, sequenceFirst, available, tail);
+        alignmentEnd = choice.distance == NucDNA_LevenshteinFailure ? nullptr : sequenceFirst + choice.cells;
+        return choice.distance;
+    }
     const SeqCell* s = sequenceFirst;
     const PatternCell* p = patternFirst;
     while (s < sequenceLast && p < patternLast && Accepts(*p, *s)) {
@@ -152,8 +192,19 @@ std::uint32_t NucDNA_ForwardAdaptiveLevenshteinDistance(
 std::uint32_t NucDNA_ReverseAdaptiveLevenshteinDistance(
     std::uint32_t maxDistance, std::uint32_t insertionCost, std::uint32_t deletionCost,
     std::uint32_t wrongCodeCost, const PatternCell* patternFirst, const PatternCell* patternLast,
-    const SeqCell* sequenceFirst, const SeqCell* sequenceLast, const SeqCell*& alignmentBegin)
+    const SeqCell* sequenceFirst, const SeqCell* sequenceLast, const SeqCell*& alignmentBegin, std::uint32_t exactTail)
 {
+    const std::size_t n = static_cast<std::size_t>(patternLast - patternFirst);
+    const std::size_t tailLength = std::min<std::size_t>(exactTail, n);
+    if (tailLength > 0) {
+        const ExactTail tail{patternFirst + tailLength, tailLength};
+        const std::size_t available = sequenceLast > sequenceFirst ? std::size_t(sequenceLast - sequenceFirst) : 0;
+        const BandChoice choice =
+            BandedDistance<true>(MakeCosts(maxDistance, insertionCost, deletionCost, wrongCodeCost), patternLast,
+                                 n - tailLength, sequenceLast, available, tail);
+        alignmentBegin = choice.distance == NucDNA_LevenshteinFailure ? nullptr : sequenceLast - choice.cells;
+        return choice.distance;
+    }
     const SeqCell* e = sequenceLast;
     const PatternCell* p = patternLast;
     while (e > sequenceFirst && p > patternFirst && Accepts(p[-1], e[-1])) {

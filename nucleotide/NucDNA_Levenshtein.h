@@ -36,16 +36,21 @@ inline bool NucDNA_AcceptableDistance(std::uint32_t distance, std::uint32_t maxD
 
 // The alignment begins exactly at sequenceFirst. alignmentEnd = one past its
 // last sequence cell, or nullptr on failure. An empty pattern gives 0 with
-// alignmentEnd = sequenceFirst.
+// alignmentEnd = sequenceFirst. With exactTail, the last exactTail pattern
+// cells (all of them, if fewer) must close the alignment one to one with
+// letters they accept: no wrong code, insertion or deletion among them.
 std::uint32_t NucDNA_ForwardAdaptiveLevenshteinDistance(
     std::uint32_t maxDistance, std::uint32_t insertionCost, std::uint32_t deletionCost,
     std::uint32_t wrongCodeCost, const PatternCell* patternFirst, const PatternCell* patternLast,
-    const SeqCell* sequenceFirst, const SeqCell* sequenceLast, const SeqCell*& alignmentEnd);
+    const SeqCell* sequenceFirst, const SeqCell* sequenceLast, const SeqCell*& alignmentEnd,
+    std::uint32_t exactTail = 0);
 
 // The alignment ends exactly at sequenceLast (its last cell is the one before
 // it). alignmentBegin = its first sequence cell, or nullptr on failure. An
-// empty pattern gives 0 with alignmentBegin = sequenceLast.
+// empty pattern gives 0 with alignmentBegin = sequenceLast. exactTail as
+// above, for the first pattern cells, which close this alignment.
 std::uint32_t NucDNA_ReverseAdaptiveLevenshteinDistance(
     std::uint32_t maxDistance, std::uint32_t insertionCost, std::uint32_t deletionCost,
     std::uint32_t wrongCodeCost, const PatternCell* patternFirst, const PatternCell* patternLast,
-    const SeqCell* sequenceFirst, const SeqCell* sequenceLast, const SeqCell*& alignmentBegin);
+    const SeqCell* sequenceFirst, const SeqCell* sequenceLast, const SeqCell*& alignmentBegin,
+    std::uint32_t exactTail = 0);

@@ -27,4 +27,10 @@ struct PrimerEnzymeParameters {
     std::int32_t EnzymeLookAhead = 0;
     // An enzyme that does not cut yields the whole amplicon as fragment.
     bool FullHit = true;
+    // Cells at the primer's 3' end that a site must match exactly (no
+    // refused position, no insertion or deletion among them). The 3' end is
+    // the right end of a forward primer's cells and the left end of a
+    // reverse primer's, which are stored as the reverse complement of the
+    // primer as written. A candidate that breaks the rule is no site.
+    std::int32_t Primer3PrimeExact = 0;
 };

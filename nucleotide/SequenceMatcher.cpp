@@ -72,12 +72,24 @@ bool SequenceMatcher::SearchEnzyme(std::size_t enzyme, std::int32_t cutPosition)
 
 std::uint32_t SequenceMatcher::ForwardPrimerDistance(std::size_t forward)
 {
-    return SiteDistance(Parameters(), *forward_[forward], Mark(Mark::ForwardPrimerBegin),
+    return SiteDistance(Parameters(), *forward_[forward], ForwardPrimerExactEnd(Parameters()), Mark(Mark::ForwardPrimerBegin),
                         Mark(Mark::ForwardPrimerEnd), distanceRow_);
 }
 
 std::uint32_t SequenceMatcher::ReversePrimerDistance(std::size_t reverse)
 {
-    return SiteDistance(Parameters(), *reverse_[reverse], Mark(Mark::ReversePrimerBegin),
+    return SiteDistance(Parameters(), *reverse_[reverse], ReversePrimerExactEnd(Parameters()), Mark(Mark::ReversePrimerBegin),
                         Mark(Mark::ReversePrimerEnd), distanceRow_);
+}
+
+void SequenceMatcher::ForwardMismatchPositions(std::size_t forward, std::vector<std::uint32_t>& positions)
+{
+    SiteMismatchPositions(Parameters(), *forward_[forward], ForwardPrimerExactEnd(Parameters()),
+                          Mark(Mark::ForwardPrimerBegin), Mark(Mark::ForwardPrimerEnd), distanceRow_, positions);
+}
+
+void SequenceMatcher::ReverseMismatchPositions(std::size_t reverse, std::vector<std::uint32_t>& positions)
+{
+    SiteMismatchPositions(Parameters(), *reverse_[reverse], ReversePrimerExactEnd(Parameters()),
+                          Mark(Mark::ReversePrimerBegin), Mark(Mark::ReversePrimerEnd), distanceRow_, positions);
 }

@@ -53,6 +53,10 @@ public:
     // when the site is not set.
     std::uint32_t ForwardPrimerDistance(std::size_t forward);
     std::uint32_t ReversePrimerDistance(std::size_t reverse);
+    // Where the current site differs from its primer (see SiteDistance.h):
+    // positions from the primer's 3' end, replacing `positions`.
+    void ForwardMismatchPositions(std::size_t forward, std::vector<std::uint32_t>& positions);
+    void ReverseMismatchPositions(std::size_t reverse, std::vector<std::uint32_t>& positions);
 
     const SeqCell* Mark(std::size_t index) const { return reference_.Mark(index); }
     const Marks& AllMarks() const { return reference_.Marks(); }

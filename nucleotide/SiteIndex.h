@@ -75,6 +75,24 @@ public:
     bool Index(const LetterCodes& letters);
 
     Sites SitesOf(std::size_t pattern) const;
+    // Drops the sites of one pattern whose start `keep(start)` refuses,
+    // for a rule the bit-parallel scan does not know (a primer's exact 3'
+    // end). Until the next Index.
+    template <typename Keep>
+    void KeepSites(std::size_t pattern, Keep&& keep)
+    {
+        std::vector<std::uint32_t>& starts = starts_[pattern];
+        std::vector<std::uint32_t>& counts = counts_[pattern];
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            if (!keep(starts[i])) continue;
+            starts[kept] = starts[i];
+            counts[kept] = counts[i];
+            ++kept;
+        }
+        starts.resize(kept);
+        counts.resize(kept);
+    }
     std::size_t PatternCount() const { return lengths_.size(); }
     std::uint32_t Tolerance() const { return tolerance_; }
 

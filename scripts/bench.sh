@@ -14,6 +14,10 @@
 #   W4  W1 with Enzyme_Mismatches 1
 #   W5  W1 on the NAST alignment (gap columns)
 #   W6  the plain file concatenated 20 times (about 100,000 sequences)
+#   G1  three synthetic 5 Mb genomes, each with seven rRNA genes of the
+#       plain file planted on both strands (scripts/make-genomes.py), all
+#       primers and enzymes, every pair and enzyme searched over amplicons
+#       megabases long; a closing line gives its peak memory against W1's
 #   W1-gz, W1-rna, W6-gz  W1 and W6 read from gzip and RNA copies of their
 #       files, best of three runs against the plain file's best of three
 #   W1-html  W1 with the HTML page (Html_Report_File_Name), best of three
@@ -78,6 +82,7 @@ done
 extra=()
 [ -x /usr/bin/time ] || extra+=(time)
 command -v seqkit >/dev/null || extra+=(seqkit)
+command -v python3 >/dev/null || extra+=(python3)
 bash "$root/scripts/install-deps.sh" zlib1g-dev libdeflate-dev "${extra[@]}"
 
 dictionaries="$root/examples/demo/dictionaries"
@@ -287,6 +292,12 @@ workload W4 "$plain" yes "Enzyme_Mismatches 1"
 workload W5 "$data/rRNA16S.gold.NAST_ALIGNED.fasta" yes
 workload W6 "$w6" "$reference_w6"
 
+# Genome-sized records: memory must follow the data, not the longest
+# amplicon (a length histogram once grew to twice its largest length).
+genomes="$work/genomes.3x5Mb.fasta"
+[ -s "$genomes" ] || python3 "$root/scripts/make-genomes.py" "$plain" "$genomes" 3 5 7
+workload G1 "$genomes" yes
+
 peer() {
   local name=$1 mismatches=$2 versus=$3
   local dir="$work/$name"
@@ -393,6 +404,9 @@ read -r n6 wall6 cpu6 peak6 <<< "$W6_indexed"
 awk -v n1="$n1" -v w1="$wall1" -v c1="$cpu1" -v p1="$peak1" -v n6="$n6" -v w6="$wall6" -v c6="$cpu6" -v p6="$peak6" \
   'BEGIN { printf "\nW6/W1 (indexed): wall per sequence %.2f, CPU per sequence %.2f, peak memory %.2f\n",
            (w6 / n6) / (w1 / n1), (c6 / n6) / (c1 / n1), p6 / p1 }' | tee -a "$summary"
+read -r _ _ _ peakg <<< "$G1_indexed"
+awk -v p1="$peak1" -v pg="$peakg" \
+  'BEGIN { printf "G1/W1 (indexed): peak memory %.2f (%.1f MB against %.1f MB)\n", pg / p1, pg, p1 }' | tee -a "$summary"
 
 echo
 cat "$summary"

@@ -12,7 +12,8 @@ namespace {
 
 constexpr const char* Header =
     "file\trecord\tsequence_id\tstrand\tforward_primer\treverse_primer\tamplicon_start\tamplicon_length\t"
-    "forward_mismatches\treverse_mismatches\tenzyme\tforward_trf\treverse_trf\tlineage\n";
+    "forward_mismatches\treverse_mismatches\tenzyme\tforward_trf\treverse_trf\tlineage\t"
+    "forward_mismatch_positions\treverse_mismatch_positions\n";
 
 // Rows collect in memory and reach the file in blocks of about this size.
 constexpr std::size_t BufferBlock = 1 << 18;
@@ -22,6 +23,15 @@ void AppendNumber(std::string& text, std::uint64_t value)
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     text.append(digits, end);
+}
+
+// Positions joined by commas; nothing for an exact site.
+void AppendPositions(std::string& text, const std::uint32_t* first, std::uint32_t count)
+{
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (i > 0) text += ',';
+        AppendNumber(text, first[i]);
+    }
 }
 
 // Appends the length and a tab; just the tab when there is no T-RF.
@@ -80,10 +90,13 @@ void SequenceTable::Write(const RecordPlace& place, const RecordLineage& lineage
     prefix_ += lineage.Id();
     prefix_ += '\t';
     JoinRanks(lineage.Ranks(), lineage_);
-    lineage_ += '\n';
+    lineage_ += '\t';
+    const std::size_t lineageLength = lineage_.size();
     for (const AmpliconResult& amplicon : result.Amplicons) {
         if (!amplicon.Counted) continue;
         AmpliconCells(amplicon);
+        lineage_.resize(lineageLength);
+        PositionCells(result, amplicon, lineage_);
         if (names_.Enzymes.empty()) {
             buffer_ += amplicon_;
             buffer_ += "\t\t\t";
@@ -116,6 +129,16 @@ void SequenceTable::AmpliconCells(const AmpliconResult& amplicon)
         AppendNumber(amplicon_, value);
         amplicon_ += '\t';
     }
+}
+
+// The last two cells of every row of the amplicon, with the line end.
+void SequenceTable::PositionCells(const SequenceResult& result, const AmpliconResult& amplicon, std::string& text)
+{
+    const std::uint32_t* forward = result.MismatchPositions.data() + amplicon.FirstPosition;
+    AppendPositions(text, forward, amplicon.ForwardPositions);
+    text += '\t';
+    AppendPositions(text, forward + amplicon.ForwardPositions, amplicon.ReversePositions);
+    text += '\n';
 }
 
 void SequenceTable::WriteWhenFull()

@@ -7,9 +7,12 @@
 //   file record sequence_id strand forward_primer reverse_primer
 //   amplicon_start amplicon_length forward_mismatches reverse_mismatches
 //   enzyme forward_trf reverse_trf lineage
+//   forward_mismatch_positions reverse_mismatch_positions
 // amplicon_start is the 0-based letter offset of the forward primer site in
 // the strand evaluated (+ as read, - reverse complement); a T-RF the run
-// does not count is an empty cell.
+// does not count is an empty cell. The mismatch positions, counted from the
+// primer's 3' end and joined by commas, are empty for an exact site; the
+// result must have been evaluated with EvaluationSettings::MismatchPositions.
 //
 // Rows stream through one buffer to the file (gzip when the name ends in
 // ".gz"), so memory stays flat however many rows a run writes. A write
@@ -48,6 +51,7 @@ public:
 
 private:
     void AmpliconCells(const AmpliconResult& amplicon);
+    static void PositionCells(const SequenceResult& result, const AmpliconResult& amplicon, std::string& text);
     void WriteWhenFull();
     void WriteBuffer();
     [[noreturn]] void StopNotWritten() const;
@@ -59,7 +63,7 @@ private:
     std::string buffer_;
     std::string prefix_;   // file, record and sequence id of the record, with their tabs
     std::string amplicon_;  // the prefix and the cells of one amplicon
-    std::string lineage_;   // the record's ranks joined and the line end
+    std::string lineage_;   // the record's ranks joined, then one amplicon's position cells and the line end
 };
 
 // The file name asks for gzip.

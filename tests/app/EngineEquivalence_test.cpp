@@ -82,9 +82,8 @@ TEST(EngineEquivalence, DemoAnalysisGivesTheSameFiles)
     ExpectSameResults(Parameters(Demo + "/data/rRNA16S.demo500.fasta", ""));
 }
 
-// Mismatches with look-aheads, grouped amplicon files and the degeneracy
-// limits, on the demo's first records.
-TEST(EngineEquivalence, TolerantGroupedRunGivesTheSameFiles)
+// The demo's first records, for the slower settings.
+std::string DemoSubset()
 {
     std::ifstream in(Demo + "/data/rRNA16S.demo500.fasta");
     std::string subset, line;
@@ -92,12 +91,35 @@ TEST(EngineEquivalence, TolerantGroupedRunGivesTheSameFiles)
         if (!line.empty() && line[0] == '>' && ++records > 80) break;
         subset += line + "\n";
     }
+    return subset;
+}
+
+// Mismatches with look-aheads, grouped amplicon files and the degeneracy
+// limits, on the demo's first records.
+TEST(EngineEquivalence, TolerantGroupedRunGivesTheSameFiles)
+{
     TempDir data("engine-data");
-    WriteFile(data.File("subset.fasta"), subset);
+    WriteFile(data.File("subset.fasta"), DemoSubset());
     ExpectSameResults(Parameters(data.File("subset.fasta"),
                                  "Primer_Mismatches 2\nPrimer_Look_Ahead -1\nEnzyme_Mismatches 1\n"
                                  "Enzyme_Look_Ahead 2\nGroup_Accepted_Into_Files YES\n"
                                  "Max_Degeneration_Between_Primers 1\nMax_Fragment_Degeneration 1\n"));
+}
+
+// The primer rules: an exact 3' end under mismatches with look-ahead and
+// under edit distance, length limits, and the sequence table with its
+// mismatch positions.
+TEST(EngineEquivalence, PrimerRulesGiveTheSameFiles)
+{
+    TempDir data("engine-data");
+    WriteFile(data.File("subset.fasta"), DemoSubset());
+    const std::string common = "Group_Accepted_Into_Files YES\nSequence_Table_File_Name sequences.tsv\n"
+                               "Min_Amplicon_Length 280\nMax_Amplicon_Length 900\n";
+    ExpectSameResults(Parameters(data.File("subset.fasta"),
+                                 common + "Primer_Mismatches 3\nPrimer_Look_Ahead -1\nPrimer_3Prime_Exact 3\n"));
+    ExpectSameResults(Parameters(data.File("subset.fasta"),
+                                 common + "Primer_Mismatches 2\nPrimer_Levenshtein YES\nPrimer_Look_Ahead 2\n"
+                                          "Primer_3Prime_Exact 2\n"));
 }
 
 }  // namespace

@@ -45,6 +45,12 @@ struct NormalisationCase {
 
 void PrintTo(const NormalisationCase& c, std::ostream* os) { *os << c.name; }
 
+PrimerEnzymeParameters WithExactEnd(PrimerEnzymeParameters p, int cells)
+{
+    p.Primer3PrimeExact = cells;
+    return p;
+}
+
 PrimerEnzymeParameters With(PrimerEnzymeParameters p, int insertion, int deletion, int wrongCode)
 {
     p.InsertionCost = insertion;
@@ -71,6 +77,7 @@ TEST_P(Normalisation, CorrectsOnceAndTheMatcherChoosesItsVariants)
     EXPECT_EQ(p.EnzymeMismatches, e.EnzymeMismatches);
     EXPECT_EQ(p.EnzymeLookAhead, e.EnzymeLookAhead);
     EXPECT_EQ(p.FullHit, e.FullHit);
+    EXPECT_EQ(p.Primer3PrimeExact, e.Primer3PrimeExact);
     EXPECT_TRUE(alg.ForwardPrimerSearch() == c.forward);
     EXPECT_TRUE(alg.ReversePrimerSearch() == c.reverse);
     EXPECT_TRUE(alg.EnzymeSearch() == c.enzyme);
@@ -93,6 +100,12 @@ const NormalisationCase normalisationCases[] = {
      &Alg::SearchForwardPrimer_Exact, &Alg::SearchReversePrimer_Exact, &Alg::SearchEnzyme_Exact},
     {"EnzymeMismatchesChooseTolerance", Params(0, false, 0, 1, -1, false), Params(0, false, 0, 1, -1, false),
      &Alg::SearchForwardPrimer_Exact, &Alg::SearchReversePrimer_Exact, &Alg::SearchEnzyme_Tolerance},
+    {"ExactEndKeptWithMismatches", WithExactEnd(Params(2, false, 0), 3), WithExactEnd(Params(2, false, 0), 3),
+     &Alg::SearchForwardPrimer_Tolerance, &Alg::SearchReversePrimer_Tolerance, &Alg::SearchEnzyme_Exact},
+    {"ExactEndCountsAsZeroWhenMatchingIsExact", WithExactEnd(Params(0, false, 0), 3), Params(0, false, 0),
+     &Alg::SearchForwardPrimer_Exact, &Alg::SearchReversePrimer_Exact, &Alg::SearchEnzyme_Exact},
+    {"NegativeExactEndBecomesZero", WithExactEnd(Params(1, true, 0), -2), Params(1, true, 0),
+     &Alg::SearchForwardPrimer_Insertions, &Alg::SearchReversePrimer_Insertions, &Alg::SearchEnzyme_Exact},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, Normalisation, ::testing::ValuesIn(normalisationCases), CaseName());

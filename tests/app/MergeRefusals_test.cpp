@@ -63,6 +63,9 @@ const RefusalCase Cases[] = {
     {"OtherSetting", "", "Primer_Mismatches  1\n", AsIs,
      "ERROR: Statistics file \"<file>\" was made with other counting settings: Primer_Mismatches is 0 there, 1 in "
      "this run."},
+    {"OtherAmpliconLimit", "Max_Amplicon_Length  600\n", "", AsIs,
+     "ERROR: Statistics file \"<file>\" was made with other counting settings: Max_Amplicon_Length is 600 there, 0 "
+     "in this run."},
     {"OtherTaxonomyRank", "Taxonomy_Rank  3\n", "", AsIs,
      "ERROR: Statistics file \"<file>\" was made with other counting settings: Taxonomy_Rank is 3 there, 2 in this "
      "run."},

@@ -443,4 +443,109 @@ TEST_P(FullHit, CountsTheWholeAmpliconOnlyWhenSet)
 
 INSTANTIATE_TEST_SUITE_P(Table, FullHit, ::testing::ValuesIn(FullHitCases), CaseName());
 
+// ----------------------------------------------------------------------
+// Amplicon length limits
+
+struct LengthLimitCase {
+    const char* name;
+    std::uint32_t min;
+    std::uint32_t max;
+    bool counted;
+};
+
+void PrintTo(const LengthLimitCase& c, std::ostream* out) { *out << c.name; }
+
+const LengthLimitCase LengthLimitCases[] = {
+    {"NoLimits", 0, 0, true},
+    {"ExactlyTheLength", 500, 500, true},
+    {"MinimumAbove", 501, 0, false},
+    {"MaximumBelow", 0, 499, false},
+    {"Around", 100, 1000, true},
+};
+
+class LengthLimits : public ::testing::TestWithParam<LengthLimitCase> {};
+
+// A pair outside the limits is no pair: not counted, not grouped, and the
+// sequence is rejected for primers.
+TEST_P(LengthLimits, ThePairMatchesOnlyInsideThem)
+{
+    const LengthLimitCase& c = GetParam();
+    EvaluationBench bench;
+    UseWorkedExampleItems(bench);
+    bench.Settings.MinAmpliconLength = c.min;
+    bench.Settings.MaxAmpliconLength = c.max;
+    bench.Evaluate(Record(">l", WorkedExample().Text()));
+
+    const RunStatistics& stats = bench.Statistics();
+    EXPECT_EQ(stats.PairMatches[0], c.counted ? 1u : 0u);
+    EXPECT_EQ(Bins(stats.AmpliconHistos[0]), c.counted ? "500:1 " : "");
+    EXPECT_EQ(Bins(stats.ForwardFragmentHistos[0]), c.counted ? "101:1 " : "");
+    EXPECT_EQ(bench.LastResult().Amplicons.size(), c.counted ? 1u : 0u);
+    EXPECT_EQ(bench.Accepted.str().empty(), !c.counted);
+    EXPECT_EQ(bench.RejectedNoPrimers.str().empty(), c.counted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LengthLimits, ::testing::ValuesIn(LengthLimitCases), CaseName());
+
+// An as-read amplicon over the limit leaves the sequence without a pair,
+// so the reverse complement is tried and its shorter amplicon counts.
+TEST(LengthLimits, APairOutsideSendsTheSequenceToItsReverseComplement)
+{
+    EvaluationBench bench;
+    UseWorkedExampleItems(bench);
+    bench.Settings.MaxAmpliconLength = 499;
+    const std::string shorter = std::string(WorkedExample().Text()).erase(200, 2);
+    bench.Evaluate(Record(">both", WorkedExample().Text() + ReverseComplement(shorter)));
+    EXPECT_EQ(Bins(bench.Statistics().AmpliconHistos[0]), "498:1 ");
+    EXPECT_EQ(bench.Accepted.str().rfind(">[!REV!]>both\t", 0), 0u);
+}
+
+// ----------------------------------------------------------------------
+// Mismatch positions of the sequence table
+
+// 8F with its 3' base and the fifth base from its 3' end changed; the
+// reverse primer with its 3' base (the last one written) changed.
+const std::string ForwardTwoOff = "AGAGTTTGATCCTGGATCAC";
+const std::string ReverseThreePrimeOff = "GGTTACCTTGTTACGACTTG";
+
+struct PositionsCase {
+    const char* name;
+    std::int32_t exactEnd;
+    bool noted;
+    std::vector<std::uint32_t> positions;  // forward, then reverse
+    std::uint32_t pairMatches;
+};
+
+void PrintTo(const PositionsCase& c, std::ostream* out) { *out << c.name; }
+
+const PositionsCase PositionsCases[] = {
+    {"CountedFromTheThreePrimeEnd", 0, true, {1, 5, 1}, 1},
+    {"NotNotedUnlessAsked", 0, false, {}, 1},
+    {"ExactThreePrimeEndRefusesBothSites", 1, true, {}, 0},
+};
+
+class MismatchPositions : public ::testing::TestWithParam<PositionsCase> {};
+
+TEST_P(MismatchPositions, OfBothSitesOfACountedAmplicon)
+{
+    const PositionsCase& c = GetParam();
+    EvaluationBench bench;
+    bench.Forward = {MakeForward("8Fx", ForwardTwoOff)};
+    bench.Reverse = {MakeReverse("R20x", ReverseThreePrimeOff)};
+    bench.Parameters.PrimerMismatches = 2;
+    bench.Parameters.Primer3PrimeExact = c.exactEnd;
+    bench.Settings.MismatchPositions = c.noted;
+    bench.Evaluate(Record(">p", WorkedExample().Text()));
+
+    const SequenceResult& result = bench.LastResult();
+    EXPECT_EQ(bench.Statistics().PairMatches[0], c.pairMatches);
+    EXPECT_EQ(result.MismatchPositions, c.positions);
+    if (c.noted && c.pairMatches > 0) {
+        EXPECT_EQ(result.Amplicons[0].ForwardPositions, 2u);
+        EXPECT_EQ(result.Amplicons[0].ReversePositions, 1u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MismatchPositions, ::testing::ValuesIn(PositionsCases), CaseName());
+
 }  // namespace

@@ -172,6 +172,15 @@ const ShardCase Cases[] = {
                 "Enzyme_Mismatches  1\nTaxonomy_Rank  3\n";
      },
      DemoGenes},
+    {"PrimerRulesInThreeShards",
+     {},
+     3,
+     [](const TempDir&) {
+         return Dictionaries() + EveryReport +
+                "Primer_Mismatches  2\nPrimer_3Prime_Exact  3\nMin_Amplicon_Length  300\n"
+                "Max_Amplicon_Length  900\n";
+     },
+     DemoGenes},
     {"TaxonomyFileWithMissingIds",
      {},
      3,

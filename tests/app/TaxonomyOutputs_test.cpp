@@ -71,7 +71,8 @@ std::string Pair(const Row& row) { return row[0] + " @ " + row[1]; }
 
 const char* const SequenceHeader =
     "file\trecord\tsequence_id\tstrand\tforward_primer\treverse_primer\tamplicon_start\tamplicon_length\t"
-    "forward_mismatches\treverse_mismatches\tenzyme\tforward_trf\treverse_trf\tlineage";
+    "forward_mismatches\treverse_mismatches\tenzyme\tforward_trf\treverse_trf\tlineage\t"
+    "forward_mismatch_positions\treverse_mismatch_positions";
 const char* const CoverageHeader = "forward_primer\treverse_primer\ttaxon\tsequences\tmatched\tpercent";
 const char* const TrfHeader = "forward_primer\treverse_primer\tenzyme\tend\ttrf_length\tsequences\ttaxa\tcomposition";
 
@@ -120,7 +121,9 @@ TEST_F(DemoRun, SequenceTableAddsUpToTheHistogramsOfTheReports)
 {
     Histograms amplicons, trfs[2];
     for (const Row& row : ReadTable(Result("sequences.tsv"), SequenceHeader)) {
-        ASSERT_EQ(row.size(), 14U);
+        ASSERT_EQ(row.size(), 16U);
+        // Exact matching: no site differs from its primer.
+        EXPECT_TRUE(row[14].empty() && row[15].empty());
         const std::string pair = row[4] + " @ " + row[5];
         // Each counted amplicon has one row per enzyme.
         if (row[10] == FirstEnzyme) ++amplicons[pair][std::stoul(row[7])];

@@ -54,6 +54,12 @@ PrimerEnzymeParameters Params(int primerMismatches, int primerLookAhead, int enz
                   1);
 }
 
+PrimerEnzymeParameters WithExactEnd(PrimerEnzymeParameters p, int cells)
+{
+    p.Primer3PrimeExact = cells;
+    return p;
+}
+
 const Setting Settings[] = {
     {"Exact", Params(0, 0, 0, 0), 4, 4, false, false, 0.0},
     {"ExactWithoutFullHit", Params(0, 0, 0, 0, false), 4, 4, false, false, 0.0},
@@ -76,6 +82,16 @@ const Setting Settings[] = {
     {"EditDistance4WeightedCostsLookAhead6", Params(4, 6, 0, 0, true, true, 2, 1, 3), 4, 4, false, false, 0.0},
     {"EditDistanceStrictLookAhead3", Params(3, 3, 0, 0, true, true), 4, 4, true, false, 0.0},
     {"EditDistanceAlignedOnly", Params(2, 2, 0, 0, true, true), 3, 4, false, true, 0.2},
+    {"ExactEnd1Tolerance1", WithExactEnd(Params(1, 0, 0, 0), 1), 4, 4, false, false, 0.0},
+    {"ExactEnd3Tolerance3LookAhead5", WithExactEnd(Params(3, 5, 1, 1), 3), 4, 4, false, false, 0.0},
+    {"ExactEndBeyondPatternLookAheadPatternLength", WithExactEnd(Params(2, -1, 0, 0), 30), 4, 4, false, false, 0.0},
+    {"ExactEnd2StrictDegeneracyLimit", WithExactEnd(Params(2, 3, 0, 0), 2), 3, 4, true, false, 0.0},
+    {"ExactEnd2AlignedOnly", WithExactEnd(Params(2, -1, 0, 0), 2), 4, 4, false, true, 0.3},
+    {"ExactEnd1EditDistance1", WithExactEnd(Params(1, 0, 0, 0, true, true), 1), 4, 4, false, false, 0.0},
+    {"ExactEnd3EditDistance2LookAheadPatternLength", WithExactEnd(Params(2, -1, 1, 1, true, true), 3), 4, 4, false,
+     false, 0.0},
+    {"ExactEnd2EditDistance4WeightedCosts", WithExactEnd(Params(4, 6, 0, 0, true, true, 2, 1, 3), 2), 4, 4, true,
+     false, 0.0},
 };
 
 class RandomCase {

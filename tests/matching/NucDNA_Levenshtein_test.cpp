@@ -243,6 +243,66 @@ TEST(NucDNA_Levenshtein, ReverseIsTheMirrorImage)
     }
 }
 
+// With an exact tail of k cells: among the ends, in the same order, only
+// those after which the last k pattern cells accept the next k letters;
+// the head is aligned in full, without the exact prefix.
+Alignment ChosenWithExactTail(const std::vector<PatternCell>& p, const std::vector<SeqCell>& s, const Costs& c,
+                              std::size_t k)
+{
+    const std::size_t tail = std::min(k, p.size());
+    const std::vector<PatternCell> head(p.begin(), p.end() - long(tail));
+    const std::vector<std::uint64_t> row = FullLastRow(head, s, c);
+    const auto fits = [&](std::size_t cells) {
+        if (cells + tail > s.size()) return false;
+        for (std::size_t i = 0; i < tail; ++i)
+            if (!Accept(p[head.size() + i], s[cells + i])) return false;
+        return true;
+    };
+    std::vector<std::size_t> order;
+    const std::size_t n = head.size();
+    for (std::size_t cells = n; cells < row.size(); ++cells) order.push_back(cells);
+    for (std::size_t cells = std::min(n, row.size()); cells-- > 0;) order.push_back(cells);
+    Alignment best{Fail, 0};
+    std::uint64_t bestCost = UINT64_MAX;
+    for (std::size_t cells : order) {
+        if (row[cells] < bestCost && fits(cells)) {
+            bestCost = row[cells];
+            best = {std::uint32_t(std::min<std::uint64_t>(row[cells], Fail)), cells + tail};
+        }
+    }
+    return bestCost <= c.maxDistance ? best : Alignment{Fail, 0};
+}
+
+TEST(NucDNA_Levenshtein, ExactTailAgreesWithFullDynamicProgrammeBothWays)
+{
+    RandomInput random(31337);
+    for (int round = 0; round < 4000; ++round) {
+        const RandomCase rc = MakeRandomCase(random);
+        const Costs& c = rc.costs;
+        const auto k = static_cast<std::uint32_t>(random.Uniform(1, 4));
+        const SeqCell* first = rc.letters.data();
+        const SeqCell* last = first + rc.letters.size();
+        const SeqCell* end = nullptr;
+        const std::uint32_t forward = NucDNA_ForwardAdaptiveLevenshteinDistance(
+            c.maxDistance, c.insertion, c.deletion, c.wrongCode, rc.pattern.data(),
+            rc.pattern.data() + rc.pattern.size(), first, last, end, k);
+        const Alignment chosen = ChosenWithExactTail(rc.pattern, rc.letters, c, k);
+        ASSERT_EQ(forward, chosen.distance) << "round " << round;
+        if (forward == Fail) ASSERT_EQ(end, nullptr) << "round " << round;
+        else ASSERT_EQ(std::size_t(end - first), chosen.cells) << "round " << round;
+
+        // The reverse form keeps the first k cells exact: the mirror image.
+        const SeqCell* begin = nullptr;
+        const std::uint32_t reverse = NucDNA_ReverseAdaptiveLevenshteinDistance(
+            c.maxDistance, c.insertion, c.deletion, c.wrongCode, rc.pattern.data(),
+            rc.pattern.data() + rc.pattern.size(), first, last, begin, k);
+        const Alignment mirrored = ChosenWithExactTail(Reversed(rc.pattern), Reversed(rc.letters), c, k);
+        ASSERT_EQ(reverse, mirrored.distance) << "round " << round;
+        if (reverse == Fail) ASSERT_EQ(begin, nullptr) << "round " << round;
+        else ASSERT_EQ(std::size_t(last - begin), mirrored.cells) << "round " << round;
+    }
+}
+
 // The scans over anchors: forward takes the first anchor from the left,
 // reverse the first anchor end from the right, whose alignment is within
 // the maximum distance.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -224,3 +225,104 @@ TEST(Histo, AddingManyTimesEqualsAddingOneByOne)
     EXPECT_EQ(a.str(), b.str());
     EXPECT_EQ(a.str(), "512\t3\n");
 }
+
+// Lengths on both sides of the dense bins (genomes give amplicons of tens
+// of megabases): every reader must answer as a plain map of value ->
+// count does, whichever part holds a value and in whatever order the
+// values came.
+namespace {
+
+using Reference = std::map<unsigned, std::uint32_t>;
+constexpr unsigned Limit = Histo<std::uint32_t>::DenseLimit;
+
+struct SpreadCase {
+    const char* label;
+    std::vector<unsigned> values;
+    unsigned from;  // a range read besides the whole span
+    unsigned to;
+};
+
+class HistoSparse : public ::testing::TestWithParam<SpreadCase> {};
+
+std::string ReferenceLines(const Reference& counts)
+{
+    std::string text;
+    for (const auto& [value, count] : counts) text += std::to_string(value) + "\t" + std::to_string(count) + "\n";
+    return text;
+}
+
+void ExpectRangeAsReference(const Histo<std::uint32_t>& histo, const Reference& counts, unsigned from, unsigned to)
+{
+    unsigned different = 0;
+    std::uint64_t events = 0;
+    double sum = 0;
+    for (const auto& [value, count] : counts) {
+        if (value < from || value >= to) continue;
+        ++different;
+        events += count;
+        sum += double(value) * count;
+    }
+    EXPECT_EQ(histo.DifferentEvents(from, to), different) << from << ".." << to;
+    if (events == 0) return;
+    const double mean = sum / double(events);
+    EXPECT_NEAR(histo.COG(from, to), mean, 1e-6 * mean);
+    double squares = 0;
+    for (const auto& [value, count] : counts)
+        if (value >= from && value < to) squares += count * (double(value) - mean) * (double(value) - mean);
+    const double deviation = events > 1 ? std::sqrt(squares / double(events - 1)) : 0.0;
+    EXPECT_NEAR(histo.CM2(from, to, histo.COG(from, to)), deviation, 1e-6 * (deviation + 1));
+}
+
+TEST_P(HistoSparse, ReadersAnswerAsAPlainMap)
+{
+    const SpreadCase& c = GetParam();
+    Reference counts;
+    for (unsigned v : c.values) ++counts[v];
+    std::vector<unsigned> reversed(c.values.rbegin(), c.values.rend());
+    for (const std::vector<unsigned>* order : {&c.values, static_cast<const std::vector<unsigned>*>(&reversed)}) {
+        const Histogram histo = Filled(100, *order);
+        EXPECT_LE(histo.Size(), std::size_t(Limit));
+        EXPECT_EQ(Printed(histo), ReferenceLines(counts));
+        std::string appended;
+        histo.AppendLines(appended, '\t', [](std::string& text, auto value) { text += std::to_string(value); });
+        EXPECT_EQ(appended, ReferenceLines(counts));
+        Reference visited;
+        histo.ForEachCount([&](std::uint32_t value, std::uint32_t count) { visited[value] += count; });
+        EXPECT_EQ(visited, counts);
+        for (const auto& [value, count] : counts) EXPECT_EQ(histo.Count(value), count) << value;
+        EXPECT_EQ(histo.Count(Limit + 1), counts.count(Limit + 1) ? counts.at(Limit + 1) : 0u);
+        EXPECT_EQ(histo.FirstValue(), counts.empty() ? -1 : std::int32_t(counts.begin()->first));
+        EXPECT_EQ(histo.LastValue(), counts.empty() ? -1 : std::int32_t(counts.rbegin()->first));
+        if (!counts.empty())
+            ExpectRangeAsReference(histo, counts, counts.begin()->first, counts.rbegin()->first + 1);
+        ExpectRangeAsReference(histo, counts, c.from, c.to);
+    }
+    // Split in two and added back together: the same histogram.
+    const std::size_t half = c.values.size() / 2;
+    Histogram merged = Filled(10, std::vector<unsigned>(c.values.begin(), c.values.begin() + half));
+    merged.AddFrom(Filled(0, std::vector<unsigned>(c.values.begin() + half, c.values.end())));
+    EXPECT_EQ(Printed(merged), ReferenceLines(counts));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HistoSparse,
+    ::testing::Values(SpreadCase{"dense_only", {3, 3, 1500, Limit - 1}, 0, Limit},
+                      SpreadCase{"at_the_limit", {Limit - 1, Limit, Limit, Limit + 1}, Limit - 1, Limit + 1},
+                      SpreadCase{"genome_amplicon", {76'152'401u}, 0, 100'000'000u},
+                      SpreadCase{"both_parts", {291, 76'152'401u, 292, 5'000'000u, 291, 5'000'000u, Limit}, 292,
+                                 5'000'001u},
+                      SpreadCase{"sparse_range_between", {10, 5'000'000u, 9'000'000u}, 5'000'000u, 9'000'000u},
+                      SpreadCase{"no_events", {}, 0, Limit + 10}),
+    [](const auto& row) { return std::string(row.param.label); });
+
+TEST(HistoSparse, ManyTimesAboveTheLimit)
+{
+    Histogram histo(0);
+    histo.Add(Limit + 7, 3);
+    histo.Add(Limit + 7);
+    histo.Add(Limit + 7, 0);
+    EXPECT_EQ(Printed(histo), std::to_string(Limit + 7) + "\t4\n");
+    EXPECT_EQ(histo.Size(), 0u);
+}
+
+}  // namespace
