@@ -122,7 +122,8 @@ protected:
     {
         const char* const header =
             "file\trecord\tsequence_id\tstrand\tforward_primer\treverse_primer\tamplicon_start\tamplicon_length\t"
-            "forward_mismatches\treverse_mismatches\tenzyme\tforward_trf\treverse_trf\tlineage";
+            "forward_mismatches\treverse_mismatches\tenzyme\tforward_trf\treverse_trf\tlineage\t"
+            "forward_mismatch_positions\treverse_mismatch_positions";
         std::map<std::string, Gene> genes;  // sequence id -> its T-RFs
         for (const Row& row : ReadTable(dir_.File("results/sequences.tsv"), header)) {
             if (row[11].empty()) continue;
