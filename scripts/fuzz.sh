@@ -11,7 +11,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 bash "$root/scripts/install-deps.sh" clang libclang-rt-14-dev
 
-targets=(fuzz_read_fasta fuzz_decode_input fuzz_read_dictionary fuzz_read_parameters fuzz_pattern_search fuzz_read_profiles)
+targets=(fuzz_read_fasta fuzz_decode_input fuzz_read_dictionary fuzz_read_parameters fuzz_pattern_search fuzz_read_profiles fuzz_read_statistics)
 build="${QUORIN_FUZZ_BUILD:-$root/build-fuzz}"
 # Clang's own warnings differ from the project's compiler: not errors here.
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -240,7 +240,8 @@ void CheckFormat(const Json& document, const std::string& fileName)
     if (!document.is_object() || !document.contains("format") || document["format"] != StatisticsFormatName)
         Refuse(fileName, "is not a Quorin statistics file (no \"format\": \"" + std::string(StatisticsFormatName) +
                              "\").");
-    const Json& version = document.at("version");
+    if (!document.contains("version")) Refuse(fileName, "is damaged: it holds no format version.");
+    const Json& version = document["version"];
     if (!version.is_number_unsigned())
         Refuse(fileName, "is damaged: its format version is not a whole number.");
     if (version.get<std::uint64_t>() > static_cast<std::uint64_t>(StatisticsFormatVersion))

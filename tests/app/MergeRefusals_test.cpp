@@ -79,6 +79,9 @@ const RefusalCase Cases[] = {
      [](std::string text) { return std::regex_replace(text, std::regex("\"version\":1"), "\"version\":2"); },
      "ERROR: Statistics file \"<file>\" has format version 2; this Quorin reads version 1 and older. Use a newer "
      "Quorin to merge it."},
+    {"NoVersion", "", "",
+     [](std::string text) { return std::regex_replace(text, std::regex("\"version\":1,"), ""); },
+     "ERROR: Statistics file \"<file>\" is damaged: it holds no format version."},
     {"MissingField", "", "",
      [](std::string text) { return std::regex_replace(text, std::regex("\"pair_enzymes\""), "\"pair_enzymez\""); },
      "ERROR: Statistics file \"<file>\" is damaged: key 'pair_enzymes' not found."},
