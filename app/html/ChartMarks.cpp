@@ -30,6 +30,15 @@ void AppendCoordinate(std::string& out, const char* name, double value)
     out += '"';
 }
 
+void AppendTextAttribute(std::string& out, const char* name, const std::string& value)
+{
+    out += ' ';
+    out += name;
+    out += "=\"";
+    AppendEscaped(out, value);
+    out += '"';
+}
+
 void AppendChartLine(std::string& out, double x1, double y1, double x2, double y2)
 {
     out += "<line";

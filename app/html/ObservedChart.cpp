@@ -37,15 +37,6 @@ Frame FrameOf(const ObservedChartInput& chart)
             yAxis};
 }
 
-void AppendTextAttribute(std::string& out, const char* name, const std::string& value)
-{
-    out += ' ';
-    out += name;
-    out += "=\"";
-    AppendEscaped(out, value);
-    out += '"';
-}
-
 void AppendPeak(std::string& out, const ObservedChartPeak& peak, const Frame& frame)
 {
     out += "<g class=\"observed-peak\"";

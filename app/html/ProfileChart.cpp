@@ -32,15 +32,6 @@ Frame FrameOf(const ProfileChartInput& chart)
             yAxis};
 }
 
-void AppendAttribute(std::string& out, const char* name, const std::string& value)
-{
-    out += ' ';
-    out += name;
-    out += "=\"";
-    AppendEscaped(out, value);
-    out += '"';
-}
-
 void AppendRect(std::string& out, double x, double y, double width, double height)
 {
     out += "<rect";
@@ -73,9 +64,9 @@ const char* EndWord(TRFDirection end) { return end == TRFDirection::Forward ? "f
 void AppendOpening(std::string& out, const ProfileChartInput& chart)
 {
     out += "<svg class=\"trf-profile\"";
-    AppendAttribute(out, "data-forward-primer", chart.ForwardPrimer);
-    AppendAttribute(out, "data-reverse-primer", chart.ReversePrimer);
-    AppendAttribute(out, "data-enzyme", chart.Enzyme);
+    AppendTextAttribute(out, "data-forward-primer", chart.ForwardPrimer);
+    AppendTextAttribute(out, "data-reverse-primer", chart.ReversePrimer);
+    AppendTextAttribute(out, "data-enzyme", chart.Enzyme);
     out += " data-end=\"";
     out += EndWord(chart.End);
     out += "\" viewBox=\"0 0 520 200\" width=\"520\" height=\"200\" role=\"img\"><title>";

@@ -30,15 +30,7 @@ std::string Parameters(const std::string& dnaFile)
            "Forward_Primer_Dictionary  " + dictionaries + "forward_primers.txt\n" +
            "Reverse_Primer_Dictionary  " + dictionaries + "reverse_primers.txt\n" +
            "Enzyme_Dictionary  " + dictionaries + "enzymes.txt\n" +
-           "Output_Directory_Root  out\n"
-           "Output_Directory_Append_Date  NO\n"
-           "Primer_Output_File_Name  primer_pairs.txt\n"
-           "Forward_Output_File_Name  forward_by_unique.txt\n"
-           "Forward_Alt_Output_File_Name  forward_by_matches.txt\n"
-           "Reverse_Output_File_Name  reverse_by_unique.txt\n"
-           "Reverse_Alt_Output_File_Name  reverse_by_matches.txt\n"
-           "Forward_Enzyme_Fragments_File_Name  forward_pivot.txt\n"
-           "Reverse_Enzyme_Fragments_File_Name  reverse_pivot.txt\n"
+           TextReportLines() +
            "Accepted_File_Name  accepted.fasta\n"
            "Rejected_No_Primers  rejected_no_primers.fasta\n"
            "Rejected_No_Enzymes  rejected_no_enzymes.fasta\n";

@@ -22,27 +22,6 @@ namespace fs = boost::filesystem;
 
 using Row = std::vector<std::string>;
 
-Row Split(const std::string& line)
-{
-    Row cells;
-    std::size_t start = 0;
-    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-        cells.push_back(line.substr(start, tab - start));
-    cells.push_back(line.substr(start));
-    return cells;
-}
-
-std::vector<Row> ReadTable(const std::string& path, const std::string& header)
-{
-    std::istringstream in(ReadFile(path));
-    std::string line;
-    std::getline(in, line);
-    EXPECT_EQ(line, header) << path;
-    std::vector<Row> rows;
-    while (std::getline(in, line)) rows.push_back(Split(line));
-    return rows;
-}
-
 const char* const MatchesHeader = "sample\tenzyme\tend\tsize\trelative_area\tpredicted_length\ttaxon\tsequences";
 const char* const SummaryHeader =
     "sample\tpeaks\texplained_peaks\tunexplained_peaks\texplained_area_percent\tconsistent_taxa";
@@ -79,7 +58,7 @@ protected:
                                                       "TRF_Taxa_File_Name trf_taxa.tsv\n");
         const CommandResult run = RunQuorin("params.txt", dir_.Path());
         ASSERT_EQ(run.exitStatus, 0) << run.output;
-        for (const Row& row : ReadTable(dir_.File("results/trf_taxa.tsv"), TrfHeader)) {
+        for (const Row& row : ReadTidyTable(dir_.File("results/trf_taxa.tsv"), TrfHeader)) {
             if (row[3] != "forward") continue;
             std::istringstream parts(row[7]);
             for (std::string part; std::getline(parts, part, ';');) {
@@ -125,7 +104,7 @@ protected:
             "forward_mismatches\treverse_mismatches\tenzyme\tforward_trf\treverse_trf\tlineage\t"
             "forward_mismatch_positions\treverse_mismatch_positions";
         std::map<std::string, Gene> genes;  // sequence id -> its T-RFs
-        for (const Row& row : ReadTable(dir_.File("results/sequences.tsv"), header)) {
+        for (const Row& row : ReadTidyTable(dir_.File("results/sequences.tsv"), header)) {
             if (row[11].empty()) continue;
             Gene& gene = genes[row[2]];
             std::istringstream lineage(row[13]);
@@ -195,13 +174,13 @@ TEST_F(SyntheticRoundTrip, RecoversTheKnownTaxaAndLeavesTheNoiseUnexplained)
     const CommandResult run = RunQuorin("params.txt", dir_.Path());
     ASSERT_EQ(run.exitStatus, 0) << run.output;
 
-    const std::vector<Row> summary = ReadTable(dir_.File("results/profile_summary.tsv"), SummaryHeader);
+    const std::vector<Row> summary = ReadTidyTable(dir_.File("results/profile_summary.tsv"), SummaryHeader);
     ASSERT_EQ(summary.size(), 1U);
     const std::size_t known = 2 * genes.size();
     EXPECT_EQ(summary[0], (Row{"synthetic", std::to_string(known + 4), std::to_string(known), "4",
                                summary[0][4], expectedTaxa}));
     std::set<std::string> unexplained;
-    for (const Row& row : ReadTable(dir_.File("results/profile_matches.tsv"), MatchesHeader)) {
+    for (const Row& row : ReadTidyTable(dir_.File("results/profile_matches.tsv"), MatchesHeader)) {
         ASSERT_EQ(row.size(), 8U);
         if (row[5].empty()) unexplained.insert(row[1] + " " + row[3]);
         else EXPECT_NE(expectedTaxa.find(row[6]), std::string::npos) << row[3];

@@ -45,23 +45,10 @@ std::vector<std::string> SplitByRecords(const std::vector<std::string>& records,
     return texts;
 }
 
-std::string Dictionaries()
-{
-    return "Forward_Primer_Dictionary  " + ShippedDictionary("forward_primers.txt") +
-           "\nReverse_Primer_Dictionary  " + ShippedDictionary("reverse_primers.txt") +
-           "\nEnzyme_Dictionary          " + ShippedDictionary("enzymes.txt") + "\n";
-}
+std::string Dictionaries() { return ShippedDictionaryLines(); }
 
-const char* const EveryReport =
-    "Output_Directory_Root               out\n"
-    "Output_Directory_Append_Date        NO\n"
-    "Primer_Output_File_Name             primer_pairs.txt\n"
-    "Forward_Output_File_Name            forward_by_unique.txt\n"
-    "Forward_Alt_Output_File_Name        forward_by_matches.txt\n"
-    "Reverse_Output_File_Name            reverse_by_unique.txt\n"
-    "Reverse_Alt_Output_File_Name        reverse_by_matches.txt\n"
-    "Forward_Enzyme_Fragments_File_Name  forward_pivot.txt\n"
-    "Reverse_Enzyme_Fragments_File_Name  reverse_pivot.txt\n"
+const std::string EveryReport =
+    TextReportLines() +
     "Number_of_Best_Histograms           10\n"
     "Taxa_Coverage_File_Name             taxa_coverage.tsv\n"
     "TRF_Taxa_File_Name                  trf_taxa.tsv\n"

@@ -25,28 +25,6 @@ using Row = std::vector<std::string>;
 // Key ("27F @ 785R" or "27F @ 785R @ HhaI") -> length -> sequences.
 using Histograms = std::map<std::string, std::map<unsigned, unsigned>>;
 
-Row Split(const std::string& line)
-{
-    Row cells;
-    std::size_t start = 0;
-    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-        cells.push_back(line.substr(start, tab - start));
-    cells.push_back(line.substr(start));
-    return cells;
-}
-
-// The rows of a tidy table under its header, which must be `header`.
-std::vector<Row> ReadTable(const std::string& path, const std::string& header)
-{
-    std::istringstream in(ReadFile(path));
-    std::string line;
-    std::getline(in, line);
-    EXPECT_EQ(line, header) << path;
-    std::vector<Row> rows;
-    while (std::getline(in, line)) rows.push_back(Split(line));
-    return rows;
-}
-
 // The histograms of a text report: a heading starting with `heading`, up
 // to " (row count", then a column header, then "length<TAB>count" lines.
 Histograms ReportHistograms(const std::string& path, const std::string& heading)
@@ -60,7 +38,7 @@ Histograms ReportHistograms(const std::string& path, const std::string& heading)
             histograms[line.substr(heading.size(), line.find(" (row count") - heading.size())];
         std::getline(in, line);
         while (std::getline(in, line) && !line.empty()) {
-            const Row cells = Split(line);
+            const Row cells = SplitTabs(line);
             histogram[std::stoul(cells[0])] += std::stoul(cells[1]);
         }
     }
@@ -120,7 +98,7 @@ protected:
 TEST_F(DemoRun, SequenceTableAddsUpToTheHistogramsOfTheReports)
 {
     Histograms amplicons, trfs[2];
-    for (const Row& row : ReadTable(Result("sequences.tsv"), SequenceHeader)) {
+    for (const Row& row : ReadTidyTable(Result("sequences.tsv"), SequenceHeader)) {
         ASSERT_EQ(row.size(), 16U);
         // Exact matching: no site differs from its primer.
         EXPECT_TRUE(row[14].empty() && row[15].empty());
@@ -143,7 +121,7 @@ TEST_F(DemoRun, SequenceTableAddsUpToTheHistogramsOfTheReports)
 TEST_F(DemoRun, CoverageAddsUpToTheDnaMatchesOfThePrimerPairReport)
 {
     std::map<std::string, unsigned> matched, sequences;
-    for (const Row& row : ReadTable(Result("taxa_coverage.tsv"), CoverageHeader)) {
+    for (const Row& row : ReadTidyTable(Result("taxa_coverage.tsv"), CoverageHeader)) {
         matched[Pair(row)] += std::stoul(row[4]);
         sequences[Pair(row)] += std::stoul(row[3]);
     }
@@ -151,7 +129,7 @@ TEST_F(DemoRun, CoverageAddsUpToTheDnaMatchesOfThePrimerPairReport)
     std::string line;
     std::getline(report, line);
     std::map<std::string, unsigned> dnaMatches;
-    while (std::getline(report, line) && !line.empty()) dnaMatches[Split(line)[3]] = std::stoul(Split(line)[4]);
+    while (std::getline(report, line) && !line.empty()) dnaMatches[SplitTabs(line)[3]] = std::stoul(SplitTabs(line)[4]);
     EXPECT_EQ(matched, dnaMatches);
     for (const auto& [pair, total] : sequences) EXPECT_EQ(total, 500U) << pair;
 }
@@ -161,7 +139,7 @@ TEST_F(DemoRun, CoverageAddsUpToTheDnaMatchesOfThePrimerPairReport)
 TEST_F(DemoRun, TrfTaxaAgreeWithTheSequenceTableAndTheReports)
 {
     std::map<std::string, std::map<std::string, unsigned>> fromTable;
-    for (const Row& row : ReadTable(Result("sequences.tsv"), SequenceHeader)) {
+    for (const Row& row : ReadTidyTable(Result("sequences.tsv"), SequenceHeader)) {
         std::vector<std::string> ranks;
         std::istringstream lineage(row[13]);
         for (std::string rank; std::getline(lineage, rank, ';');) ranks.push_back(rank);
@@ -172,7 +150,7 @@ TEST_F(DemoRun, TrfTaxaAgreeWithTheSequenceTableAndTheReports)
                 ++fromTable[row[4] + "|" + row[5] + "|" + row[10] + "|" + ends[end] + "|" + row[11 + end]][phylum];
     }
     std::size_t rows = 0;
-    for (const Row& row : ReadTable(Result("trf_taxa.tsv"), TrfHeader)) {
+    for (const Row& row : ReadTidyTable(Result("trf_taxa.tsv"), TrfHeader)) {
         ++rows;
         const std::map<std::string, unsigned>& expected = fromTable[row[0] + "|" + row[1] + "|" + row[2] + "|" + row[3] + "|" + row[4]];
         std::string composition;

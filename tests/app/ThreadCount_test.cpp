@@ -68,26 +68,13 @@ std::string WithInvalidRecords(const std::string& genes)
     return text;
 }
 
-const char* const AllReports =
-    "Output_Directory_Root               out\n"
-    "Output_Directory_Append_Date        NO\n"
-    "Primer_Output_File_Name             primer_pairs.txt\n"
-    "Forward_Output_File_Name            forward_by_unique.txt\n"
-    "Forward_Alt_Output_File_Name        forward_by_matches.txt\n"
-    "Reverse_Output_File_Name            reverse_by_unique.txt\n"
-    "Reverse_Alt_Output_File_Name        reverse_by_matches.txt\n"
-    "Forward_Enzyme_Fragments_File_Name  forward_pivot.txt\n"
-    "Reverse_Enzyme_Fragments_File_Name  reverse_pivot.txt\n"
+const std::string AllReports =
+    TextReportLines() +
     "Accepted_File_Name                  accepted.fasta\n"
     "Rejected_No_Primers                 rejected_no_primers.fasta\n"
     "Rejected_No_Enzymes                 rejected_no_enzymes.fasta\n";
 
-std::string Dictionaries()
-{
-    return "Forward_Primer_Dictionary  " + ShippedDictionary("forward_primers.txt") +
-           "\nReverse_Primer_Dictionary  " + ShippedDictionary("reverse_primers.txt") +
-           "\nEnzyme_Dictionary          " + ShippedDictionary("enzymes.txt") + "\n";
-}
+std::string Dictionaries() { return ShippedDictionaryLines(); }
 
 // What a case writes into the shared folder of its runs, and the parameter
 // lines (without Threads) every run of it reads; inputs are named "../x".

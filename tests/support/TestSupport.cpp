@@ -97,3 +97,44 @@ std::string Gzip(const std::string& text)
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     return ReadFile(dir.File("plain.gz"));
 }
+
+std::vector<std::string> SplitTabs(const std::string& line)
+{
+    std::vector<std::string> cells;
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+        cells.push_back(line.substr(start, tab - start));
+    cells.push_back(line.substr(start));
+    return cells;
+}
+
+std::vector<std::vector<std::string>> ReadTidyTable(const std::string& path, const std::string& header)
+{
+    std::istringstream in(ReadFile(path));
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, header) << path;
+    std::vector<std::vector<std::string>> rows;
+    while (std::getline(in, line)) rows.push_back(SplitTabs(line));
+    return rows;
+}
+
+std::string ShippedDictionaryLines()
+{
+    return "Forward_Primer_Dictionary  " + ShippedDictionary("forward_primers.txt") +
+           "\nReverse_Primer_Dictionary  " + ShippedDictionary("reverse_primers.txt") +
+           "\nEnzyme_Dictionary          " + ShippedDictionary("enzymes.txt") + "\n";
+}
+
+std::string TextReportLines()
+{
+    return "Output_Directory_Root               out\n"
+           "Output_Directory_Append_Date        NO\n"
+           "Primer_Output_File_Name             primer_pairs.txt\n"
+           "Forward_Output_File_Name            forward_by_unique.txt\n"
+           "Forward_Alt_Output_File_Name        forward_by_matches.txt\n"
+           "Reverse_Output_File_Name            reverse_by_unique.txt\n"
+           "Reverse_Alt_Output_File_Name        reverse_by_matches.txt\n"
+           "Forward_Enzyme_Fragments_File_Name  forward_pivot.txt\n"
+           "Reverse_Enzyme_Fragments_File_Name  reverse_pivot.txt\n";
+}

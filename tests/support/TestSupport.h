@@ -46,6 +46,16 @@ std::string ProjectFile(const std::string& relativePath);
 // Path of a dictionary the project ships (examples/demo/dictionaries):
 // "forward_primers.txt", "reverse_primers.txt" or "enzymes.txt".
 std::string ShippedDictionary(const std::string& file);
+// Parameter lines naming the three shipped dictionaries.
+std::string ShippedDictionaryLines();
+// Parameter lines of a run that writes the seven primer-pair and T-RF text
+// reports into out/, without a date appended.
+std::string TextReportLines();
 // Compares `actual` with the golden file tests/data/<relativePath>. With
 // QUORIN_UPDATE_GOLDEN=1 in the environment the golden file is rewritten.
 void ExpectMatchesGolden(const std::string& actual, const std::string& relativePath);
+
+// The cells of one line of a tab-separated table.
+std::vector<std::string> SplitTabs(const std::string& line);
+// The rows of a tidy table under its header line, which must be `header`.
+std::vector<std::vector<std::string>> ReadTidyTable(const std::string& path, const std::string& header);
