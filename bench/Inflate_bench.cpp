@@ -27,8 +27,8 @@ std::string CompressedCollection(benchmark::State& state, std::size_t& plainSize
 {
     const std::string path = Shared16S("rRNA16S.gold.fasta");
     if (!SharedFileReadable(state, path)) return "";
-    const std::string compressed = "rRNA16S.gold.fasta.inflate.gz";
-    if (std::system(("gzip -c -6 '" + path + "' > " + compressed).c_str()) != 0) return "";
+    const std::string compressed = ScratchFile("rRNA16S.gold.fasta.inflate.gz");
+    if (std::system(("gzip -c -6 '" + path + "' > '" + compressed + "'").c_str()) != 0) return "";
     std::ifstream plain(path, std::ios::binary | std::ios::ate);
     plainSize = static_cast<std::size_t>(plain.tellg());
     std::ifstream in(compressed, std::ios::binary);

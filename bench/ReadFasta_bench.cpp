@@ -135,13 +135,13 @@ void BM_SourcePlain16S(benchmark::State& state)
     ReadThroughSource(state, path, FileSize(path));
 }
 
-// The gzip copy is made once, beside the benchmark program.
+// The gzip copy is made once, in the temporary folder.
 void BM_SourceGzip16S(benchmark::State& state)
 {
     const std::string path = Shared16S("rRNA16S.gold.fasta");
     if (!SharedFileReadable(state, path)) return;
-    const std::string compressed = "rRNA16S.gold.fasta.bench.gz";
-    if (FileSize(compressed) <= 0 && std::system(("gzip -c -6 '" + path + "' > " + compressed).c_str()) != 0) {
+    const std::string compressed = ScratchFile("rRNA16S.gold.fasta.bench.gz");
+    if (FileSize(compressed) <= 0 && std::system(("gzip -c -6 '" + path + "' > '" + compressed + "'").c_str()) != 0) {
         state.SkipWithError("gzip failed");
         return;
     }

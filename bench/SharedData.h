@@ -16,3 +16,8 @@ std::string Shared16S(const std::string& file);
 // that a machine without the shared data reports it instead of timing an
 // empty collection.
 bool SharedFileReadable(benchmark::State& state, const std::string& path);
+
+// Path of `name` in the system's temporary folder: where a benchmark keeps
+// the files it makes (gzip copies of the collections), never the working
+// directory, which is often the project's own checkout.
+std::string ScratchFile(const std::string& name);
