@@ -5,6 +5,7 @@
 
 TxtParamChain EnzParams;
 std::string Parameters_FileName;
+std::string Parameters_FileText;
 
 std::vector<std::string> DNA_FileNames;
 std::int32_t Max_DNA_Degeneration;

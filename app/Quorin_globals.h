@@ -20,6 +20,9 @@
 extern TxtParamChain EnzParams;
 // The parameter file name as given on the command line or at the prompt.
 extern std::string Parameters_FileName;
+// Its text as read, copied into the results directory from here: the file
+// itself may have been a pipe, which cannot be read twice.
+extern std::string Parameters_FileText;
 
 // Input sequences
 extern std::vector<std::string> DNA_FileNames;  // DNA_File_Names

@@ -29,7 +29,7 @@ void NameResultsDirectory()
 // directory stops here instead of mixing two analyses.
 void CopyParameterFile(const std::string& logDirectory)
 {
-    if (!CopyFileIntoDirectory(Parameters_FileName, logDirectory))
+    if (!WriteCopyIntoDirectory(Parameters_FileName, Parameters_FileText, logDirectory))
         throw RunError("FileSystem ERROR: original parameters file cannot be copied into directory with results.");
 }
 

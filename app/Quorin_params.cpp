@@ -20,7 +20,7 @@ constexpr const char* SetupSeparator = "\n--------------------------------------
 void ReadParameterFile()
 {
     try {
-        EnzParams.ReadFromFile(Parameters_FileName);
+        Parameters_FileText = EnzParams.ReadFromFile(Parameters_FileName);
     } catch (const TxtParamExcept& error) {
         std::ostringstream text;
         error.Print(text);

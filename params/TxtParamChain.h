@@ -53,9 +53,11 @@ public:
     // Category name of the first parameter of `category`; null when none.
     const char* FindCategoryName(std::int32_t category) const;
 
-    // Reads a parameter file. The first error ends reading with one of the
-    // TxtParamExcept family; the variables keep what was assigned before.
-    void ReadFromFile(const std::string& fileName);
+    // Reads a parameter file and returns its text as read. The file is read
+    // once: it may be a pipe (`quorin <(...)`). The first error ends reading
+    // with one of the TxtParamExcept family; the variables keep what was
+    // assigned before.
+    std::string ReadFromFile(const std::string& fileName);
     void ReadFromStream(std::istream& in);
 
     // Grouped listing: parameters set by the user, defaults, required ones not set.

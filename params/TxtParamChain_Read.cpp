@@ -9,6 +9,8 @@
 #include <cctype>
 #include <fstream>
 #include <istream>
+#include <iterator>
+#include <sstream>
 
 namespace {
 
@@ -50,13 +52,17 @@ std::string UnknownNameHint(const TxtParamChain& chain, const std::string& name)
 
 }  // namespace
 
-void TxtParamChain::ReadFromFile(const std::string& fileName)
+std::string TxtParamChain::ReadFromFile(const std::string& fileName)
 {
-    std::ifstream in(fileName);
+    std::ifstream in(fileName, std::ios::binary);
     // A directory opens like a file but fails its first read: for the user
     // it is a file that cannot be opened, not a syntax error.
     if (!in.is_open() || (in.peek(), in.bad())) throw TxtParamFileNotOpen(fileName);
-    ReadFromStream(in);
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    if (in.bad()) throw TxtParamUnknownError();
+    std::istringstream lines(text);
+    ReadFromStream(lines);
+    return text;
 }
 
 void TxtParamChain::ReadFromStream(std::istream& in)

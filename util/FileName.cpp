@@ -6,6 +6,9 @@
 #include <boost/filesystem.hpp>
 #include <boost/system/error_code.hpp>
 
+#include <cstdio>
+#include <memory>
+
 namespace fs = boost::filesystem;
 
 namespace {
@@ -57,12 +60,14 @@ void RemoveDirectoryTree(const std::string& name)
     fs::remove_all(fs::path(name), ignored);
 }
 
-bool CopyFileIntoDirectory(const std::string& source, const std::string& directory)
+bool WriteCopyIntoDirectory(const std::string& source, const std::string& text, const std::string& directory)
 {
-    boost::system::error_code error;
     const fs::path destination = fs::path(directory) / fs::path(source).filename();
-    fs::copy_file(fs::path(source), destination, error);
-    return !error;
+    // "x": created here or not at all, an existing file is never truncated.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(destination.c_str(), "wbx"), &std::fclose);
+    if (!out) return false;
+    const bool written = std::fwrite(text.data(), 1, text.size(), out.get()) == text.size();
+    return written && std::fflush(out.get()) == 0;
 }
 
 void ExtractFromFileName(const std::string& fileName, std::string& base, std::string& extension)

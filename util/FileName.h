@@ -24,10 +24,11 @@ bool CreateDirectory(const std::string& name);
 // fails must not hide the stop that asked for it).
 void RemoveDirectoryTree(const std::string& name);
 
-// Copies the file `source` into `directory` under its bare file name (the
-// directory part of `source` is dropped). False when the copy fails, among
-// other causes because the destination already exists: nothing is overwritten.
-bool CopyFileIntoDirectory(const std::string& source, const std::string& directory);
+// Writes `text` into `directory` under the bare file name of `source` (its
+// directory part dropped): the copy of a file already read, which may have
+// been a pipe. False when the file cannot be written, among other causes
+// because it already exists: nothing is overwritten.
+bool WriteCopyIntoDirectory(const std::string& source, const std::string& text, const std::string& directory);
 
 // Splits at the last '.': "a.b.fas" gives base "a.b" and extension ".fas".
 void ExtractFromFileName(const std::string& fileName, std::string& base, std::string& extension);

@@ -4,6 +4,7 @@
 
 #include <boost/filesystem.hpp>
 
+#include <cstdlib>
 #include <regex>
 #include <string>
 #include <vector>
@@ -128,6 +129,21 @@ TEST(AnalysisLog, ParameterFileInASubdirectoryIsCopiedUnderItsBareName)
     const CommandResult run = RunQuorin("runs/p.txt", dir.Path());
     ASSERT_EQ(run.exitStatus, 0) << run.output;
     EXPECT_EQ(ReadFile(dir.File("out/log_of_analysis/p.txt")), params);
+}
+
+// A parameter file that is a pipe (`quorin <(make_params)`, or a workflow
+// streaming it) can be read only once: the log keeps the text as read.
+TEST(AnalysisLog, ParameterFileFromAPipeIsCopiedAsRead)
+{
+    TempDir dir("pipe");
+    CopyInputs(dir);
+    const std::string params = std::string(InputLines) + "Output_Directory_Root out\nOutput_Directory_Append_Date no\n";
+    WriteFile(dir.File("p.txt"), params);
+    const std::string command =
+        "cd '" + dir.Path() + "' && cat p.txt | '" + QUORIN_BINARY + "' /dev/stdin > console.txt 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(dir.File("console.txt"));
+    EXPECT_EQ(ReadFile(dir.File("out/log_of_analysis/stdin")), params);
+    EXPECT_NE(ReadFile(dir.File("out/log_of_analysis/effective_params_2.txt")).find("first.fasta"), std::string::npos);
 }
 
 TEST(AnalysisLog, ResultsDirectoryThatCannotBeCreated)

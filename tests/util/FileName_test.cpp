@@ -197,20 +197,19 @@ TEST(RemoveDirectoryTree, RemovesTheDirectoryWithItsContentAndIgnoresAMissingOne
     EXPECT_TRUE(fs::is_directory(dir.Path()));
 }
 
-TEST(CopyFileIntoDirectory, CopiesUnderTheBareNameAndNeverOverwrites)
+TEST(WriteCopyIntoDirectory, WritesUnderTheBareNameAndNeverOverwrites)
 {
     TempDir dir("copy");
     fs::create_directory(dir.File("log"));
-    WriteFile(dir.File("params.txt"), "first");
-    EXPECT_TRUE(CopyFileIntoDirectory(dir.File("params.txt"), dir.File("log")));
-    EXPECT_EQ(ReadFile(dir.File("log/params.txt")), "first");
+    EXPECT_TRUE(WriteCopyIntoDirectory(dir.File("params.txt"), std::string("first\0\r\n", 8), dir.File("log")));
+    EXPECT_EQ(ReadFile(dir.File("log/params.txt")), std::string("first\0\r\n", 8));
 
-    WriteFile(dir.File("params.txt"), "second");
-    EXPECT_FALSE(CopyFileIntoDirectory(dir.File("params.txt"), dir.File("log")));
-    EXPECT_EQ(ReadFile(dir.File("log/params.txt")), "first");
+    EXPECT_FALSE(WriteCopyIntoDirectory(dir.File("params.txt"), "second", dir.File("log")));
+    EXPECT_EQ(ReadFile(dir.File("log/params.txt")), std::string("first\0\r\n", 8));
 
-    EXPECT_FALSE(CopyFileIntoDirectory(dir.File("missing.txt"), dir.File("log")));
-    EXPECT_FALSE(CopyFileIntoDirectory(dir.File("params.txt"), dir.File("no_log")));
+    EXPECT_TRUE(WriteCopyIntoDirectory("/dev/fd/63", "", dir.File("log")));
+    EXPECT_EQ(ReadFile(dir.File("log/63")), "");
+    EXPECT_FALSE(WriteCopyIntoDirectory(dir.File("params.txt"), "first", dir.File("no_log")));
 }
 
 struct SplitCase {
