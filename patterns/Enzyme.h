@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-class Enzyme : public ForwardPrimer {
+class Enzyme final : public ForwardPrimer {
 public:
     using ForwardPrimer::Assign;
     // As for a primer, but one caret is kept in the text.

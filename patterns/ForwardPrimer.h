@@ -4,9 +4,11 @@
 // the given strand; MakePattern compiles that text under the run's
 // matching settings. Only a record for which both succeeded is searched.
 //
-// ReversePrimer and Enzyme derive from this class and are held by value in
-// vectors of their own class (no virtual destructor, never deleted through
-// a base pointer). Copies point at their own cells (see NucPattern).
+// ReversePrimer and Enzyme derive from this class (and end the line) and
+// are held by value in vectors of their own class. The destructor is
+// virtual all the same, as Assign is: a record owned through a pointer to
+// this class is then destroyed whole. Copies point at their own cells (see
+// NucPattern).
 
 #include "nucleotide/NucPattern.h"
 
@@ -19,6 +21,11 @@ class NucDictionary;
 class ForwardPrimer : public NucPattern {
 public:
     ForwardPrimer();
+    virtual ~ForwardPrimer() = default;
+    ForwardPrimer(const ForwardPrimer&) = default;
+    ForwardPrimer(ForwardPrimer&&) = default;
+    ForwardPrimer& operator=(const ForwardPrimer&) = default;
+    ForwardPrimer& operator=(ForwardPrimer&&) = default;
 
     // Sets name and text, upper-cased; false at the first character that
     // no pattern may hold. Always leaves the record without cells.

@@ -5,7 +5,7 @@
 
 #include "patterns/ForwardPrimer.h"
 
-class ReversePrimer : public ForwardPrimer {
+class ReversePrimer final : public ForwardPrimer {
 public:
     using ForwardPrimer::Assign;
     // Stores the reverse complement (X and I become N).
