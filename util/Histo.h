@@ -72,17 +72,15 @@ public:
     // Smallest / largest value with a count above 0; -1 when there is none.
     std::int32_t FirstValue() const
     {
-        for (std::size_t v = 0; v < bins_.size(); ++v)
-            if (bins_[v] > 0) return static_cast<std::int32_t>(v);
-        return sparse_.empty() ? -1 : static_cast<std::int32_t>(sparse_.front().first);
+        const std::int32_t dense = FirstDenseValue();
+        if (dense >= 0 || sparse_.empty()) return dense;
+        return static_cast<std::int32_t>(sparse_.front().first);
     }
 
     std::int32_t LastValue() const
     {
         if (!sparse_.empty()) return static_cast<std::int32_t>(sparse_.back().first);
-        for (std::size_t v = bins_.size(); v-- > 0;)
-            if (bins_[v] > 0) return static_cast<std::int32_t>(v);
-        return -1;
+        return LastDenseValue();
     }
 
     unsigned DifferentEvents(unsigned from, unsigned to) const
