@@ -17,10 +17,7 @@ namespace {
 bool TellInputFailures(const InputOutcome& outcome)
 {
     const std::vector<std::string> lines = InputFailureLines(outcome);
-    for (const std::string& line : lines) {
-        std::cout << '\n' << line << '\n';
-        ScreenStream << '\n' << line << '\n';
-    }
+    for (const std::string& line : lines) TellConsoleAndTranscript(ScreenStream, '\n', line, '\n');
     return !lines.empty();
 }
 

@@ -1,8 +1,7 @@
 #include "app/RunTaxonomy.h"
 
 #include "app/Quorin_globals.h"
-
-#include <iostream>
+#include "util/ConsoleUtils.h"
 
 // The taxa tables, the profile matching and the resolution report's taxa
 // columns need the counts.
@@ -43,6 +42,5 @@ void TellMissingTaxonomyIds(std::uint64_t missing)
 {
     const std::string note = MissingTaxonomyIdsNote(missing);
     if (note.empty()) return;
-    std::cout << '\n' << note << '\n';
-    ScreenStream << '\n' << note << '\n';
+    TellConsoleAndTranscript(ScreenStream, '\n', note, '\n');
 }

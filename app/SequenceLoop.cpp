@@ -3,6 +3,7 @@
 #include "util/ConsoleUtils.h"
 #include "util/RunError.h"
 
+#include <iostream>
 
 namespace {
 

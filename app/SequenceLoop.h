@@ -11,8 +11,8 @@
 #include "nucleotide/FastaReader.h"
 #include "nucleotide/NucDNA.h"
 #include "nucleotide/SequenceSource.h"
+#include "util/ConsoleUtils.h"
 
-#include <iostream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -62,12 +62,10 @@ private:
     void CountEvaluated(FileProgress& progress);
     void StopIfDamaged(const std::string& shownName, unsigned recordNumber);
     [[noreturn]] void StopDamaged(const std::string& shownName, unsigned recordNumber, const std::string& damage);
-    // Console first, then the transcript, each with its own number format.
     template <typename... Pieces>
     void Say(const Pieces&... pieces)
     {
-        (std::cout << ... << pieces);
-        (transcript_ << ... << pieces);
+        TellConsoleAndTranscript(transcript_, pieces...);
     }
 
     SequenceEvaluator& evaluator_;

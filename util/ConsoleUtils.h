@@ -6,6 +6,7 @@
 
 #include "util/RunError.h"
 
+#include <iostream>
 #include <locale>
 #include <ostream>
 #include <string>
@@ -45,6 +46,15 @@ void ConsoleMessage_AmbiguousPattern(const std::string& name);
 void ConsoleMessage_EqualPattern(std::ostream& stream, const std::string& pattern, const std::string& keptName,
                                  const std::string& newName);
 void ConsoleMessage_EqualPattern(const std::string& pattern, const std::string& keptName, const std::string& newName);
+
+// The pieces on the console, then in `transcript`, each stream formatting
+// numbers by its own locale.
+template <typename... Pieces>
+void TellConsoleAndTranscript(std::ostream& transcript, const Pieces&... pieces)
+{
+    (std::cout << ... << pieces);
+    (transcript << ... << pieces);
+}
 
 // Batch runs never wait: these only say so in an interactive run.
 void WaitAnyKeyWithMessage();

@@ -6,20 +6,19 @@
 #include "app/RunTaxonomy.h"
 #include "app/shards/RunStatisticsFile.h"
 #include "app/shards/StatisticsMerge.h"
+#include "util/ConsoleUtils.h"
 #include "util/RunError.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iostream>
 
 namespace {
 
 template <typename... Pieces>
 void Say(const Pieces&... pieces)
 {
-    (std::cout << ... << pieces);
-    (ScreenStream << ... << pieces);
+    TellConsoleAndTranscript(ScreenStream, pieces...);
 }
 
 ShardStatistics ReadStatisticsFile(const std::string& fileName)
