@@ -57,10 +57,8 @@ std::size_t PrimerIndex(const char* parameter, const std::string& name, const st
 {
     const std::optional<std::size_t> index = FindRunItem(name, items, duplicates);
     if (index) return *index;
-    std::string names;
-    for (const ReportItemName& item : items) names += (names.empty() ? "" : ", ") + item.Shown;
     throw RunError(std::string("ERROR: ") + parameter + " " + name + " is not a " + kind + " primer of the run (" +
-                   names + ").");
+                   RunItemNames(items) + ").");
 }
 
 void WriteTable(const std::string& fileName, const std::vector<SampleMatch>& samples, const ReportModel& model,
@@ -87,7 +85,6 @@ ProfileMatchSettings RunProfileMatchSettings()
     settings.MinRelativeArea = MillionthsOf(Observed_Min_Relative_Area).value_or(0);
     return settings;
 }
-
 
 void CheckObservedProfileSettings()
 {

@@ -66,6 +66,20 @@ void CharArrayToUpper(std::string& text)
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 }
 
+std::string AsciiLowered(std::string text)
+{
+    for (char& c : text) c = AsciiLower(c);
+    return text;
+}
+
+bool SameIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+    return true;
+}
+
 bool CheckYes(std::string_view text)
 {
     return text == "Y" || text == "T" || text == "YES" || text == "TRUE";

@@ -24,6 +24,12 @@ void RemoveTrailing_CR_NL(std::string& text);
 void CharArrayToUpper(char* text);
 void CharArrayToUpper(std::string& text);
 
+// Lower-cases A..Z only, whatever the locale (names read from files made
+// elsewhere: column names, enzyme names, "Forward").
+constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+std::string AsciiLowered(std::string text);
+bool SameIgnoringAsciiCase(std::string_view a, std::string_view b);
+
 // Levenshtein distance (insertions, deletions, substitutions of one
 // character each), ASCII letters compared ignoring case.
 std::size_t CaseInsensitiveEditDistance(std::string_view a, std::string_view b);

@@ -105,8 +105,7 @@ void AppendOverlay(std::string& out, const SampleMatch& sample, const MatchedPro
 
 void AppendSampleFigures(std::string& out, const SampleMatch& sample, const TaxonCounts& taxa)
 {
-    std::string consistent;
-    for (std::uint32_t taxon : sample.ConsistentTaxa) consistent += (consistent.empty() ? "" : "; ") + taxa.Names[taxon];
+    const std::string consistent = ConsistentTaxaText(sample, taxa);
     const std::pair<const char*, std::string> figures[] = {
         {"peaks", std::to_string(sample.Peaks)},
         {"explained peaks", std::to_string(sample.ExplainedPeaks)},

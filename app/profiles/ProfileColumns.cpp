@@ -1,5 +1,7 @@
 #include "app/profiles/ProfileColumns.h"
 
+#include "util/TxtUtils.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -55,7 +57,7 @@ std::string NormalisedColumnName(const std::string& name)
     for (char c : name) {
         if (c == '_' || c == '\t') c = ' ';
         if (c == ' ' && (normalised.empty() || normalised.back() == ' ')) continue;
-        normalised += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        normalised += AsciiLower(c);
     }
     if (!normalised.empty() && normalised.back() == ' ') normalised.pop_back();
     return normalised;

@@ -4,6 +4,7 @@
 #include "app/profiles/ProfileColumns.h"
 #include "app/profiles/ProfileDecimal.h"
 #include "util/RunError.h"
+#include "util/TxtUtils.h"
 
 #include <cerrno>
 #include <cstring>
@@ -24,22 +25,14 @@ struct Place {
 
 [[noreturn]] void Stop(const Place& place, const std::string& reason)
 {
-    throw RunError("ERROR: Observed profile file " + place.File + ", line " + std::to_string(place.Line) + ": " +
-                   reason + ".");
+    throw ProfileLineError(place.File, place.Line, reason);
 }
 
 bool IsBlankLine(const std::string& line) { return line.find_first_not_of(" \t,") == std::string::npos; }
 
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 int EndOf(const std::string& text, const Place& place)
 {
-    const std::string end = Lower(text);
+    const std::string end = AsciiLowered(text);
     if (end == "forward") return 0;
     if (end == "reverse") return 1;
     Stop(place, "end '" + text + "' is neither forward nor reverse");
@@ -123,7 +116,7 @@ private:
 
     ObservedProfile& ProfileOf(const std::string& sample, const std::string& enzyme, int end, std::size_t line)
     {
-        const auto key = std::make_tuple(sample, Lower(enzyme), end);
+        const auto key = std::make_tuple(sample, AsciiLowered(enzyme), end);
         const auto [entry, added] = indices_.try_emplace(key, profiles_.Profiles.size());
         if (added) {
             ObservedProfile profile;
@@ -147,6 +140,12 @@ private:
 };
 
 }  // namespace
+
+RunError ProfileLineError(const std::string& fileName, std::size_t line, const std::string& reason)
+{
+    return RunError("ERROR: Observed profile file " + fileName + ", line " + std::to_string(line) + ": " + reason +
+                    ".");
+}
 
 void ProfileFileReader::Read(std::istream& in, const std::string& fileName)
 {

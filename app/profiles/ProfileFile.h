@@ -13,6 +13,7 @@
 // decimal number."
 
 #include "app/profiles/ObservedProfile.h"
+#include "util/RunError.h"
 
 #include <istream>
 #include <string>
@@ -34,6 +35,9 @@ private:
     // A sample's area over all its profiles stays within 64 bits.
     std::unordered_map<std::string, std::uint64_t> sampleAreas_;
 };
+
+// The stop for a fault at a line of a peak table, in the form above.
+RunError ProfileLineError(const std::string& fileName, std::size_t line, const std::string& reason);
 
 // Every file in list order.
 ObservedProfiles ReadObservedProfileFiles(const std::vector<std::string>& fileNames);

@@ -109,6 +109,13 @@ void Summarise(SampleMatch& sample, const TaxonCounts& taxa)
 
 }  // namespace
 
+std::string ConsistentTaxaText(const SampleMatch& sample, const TaxonCounts& taxa)
+{
+    std::string text;
+    for (std::uint32_t taxon : sample.ConsistentTaxa) text += (text.empty() ? "" : "; ") + taxa.Names[taxon];
+    return text;
+}
+
 std::vector<SampleMatch> MatchProfiles(const ObservedProfiles& profiles, const ReportModel& model,
                                        const ProfileMatchSettings& settings)
 {

@@ -61,6 +61,10 @@ struct SampleMatch {
     std::vector<std::uint32_t> ConsistentTaxa;  // taxon ids, best first
 };
 
+// The sample's consistent taxa by name, best first, joined by "; "; empty
+// when there is none.
+std::string ConsistentTaxaText(const SampleMatch& sample, const TaxonCounts& taxa);
+
 // One entry per sample, in the order the samples were first met. The
 // profiles must have their enzymes resolved and must outlive the result.
 std::vector<SampleMatch> MatchProfiles(const ObservedProfiles& profiles, const ReportModel& model,

@@ -1,40 +1,23 @@
 #include "app/profiles/ProfileRunItems.h"
 
-#include "util/RunError.h"
+#include "app/profiles/ProfileFile.h"
+#include "util/TxtUtils.h"
 
 #include <map>
 #include <tuple>
 
 namespace {
 
-bool SameIgnoringCase(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
-
 std::optional<std::size_t> FindByName(const std::string& text, const std::vector<ReportItemName>& items)
 {
     for (std::size_t i = 0; i < items.size(); ++i)
-        if (SameIgnoringCase(items[i].Shown, text)) return i;
+        if (SameIgnoringAsciiCase(items[i].Shown, text)) return i;
     return std::nullopt;
-}
-
-std::string NamesOf(const std::vector<ReportItemName>& items)
-{
-    std::string names;
-    for (const ReportItemName& item : items) names += (names.empty() ? "" : ", ") + item.Shown;
-    return names.empty() ? "none" : names;
 }
 
 [[noreturn]] void StopAt(const ObservedProfile& profile, const std::string& reason)
 {
-    throw RunError("ERROR: Observed profile file " + profile.File + ", line " + std::to_string(profile.Line) + ": " +
-                   reason + ".");
+    throw ProfileLineError(profile.File, profile.Line, reason);
 }
 
 const char* EndWord(int end) { return end == 0 ? "forward" : "reverse"; }
@@ -46,9 +29,16 @@ std::optional<std::size_t> FindRunItem(const std::string& text, const std::vecto
 {
     if (const std::optional<std::size_t> item = FindByName(text, items)) return item;
     for (const NucDuplicates::Pair& pair : duplicates.Pairs())
-        if (SameIgnoringCase(pair.Duplicate, text))
+        if (SameIgnoringAsciiCase(pair.Duplicate, text))
             if (const std::optional<std::size_t> kept = FindByName(pair.KeptName, items)) return kept;
     return std::nullopt;
+}
+
+std::string RunItemNames(const std::vector<ReportItemName>& items)
+{
+    std::string names;
+    for (const ReportItemName& item : items) names += (names.empty() ? "" : ", ") + item.Shown;
+    return names.empty() ? "none" : names;
 }
 
 void ResolveProfileEnzymes(ObservedProfiles& profiles, const std::vector<ReportItemName>& enzymes,
@@ -58,7 +48,7 @@ void ResolveProfileEnzymes(ObservedProfiles& profiles, const std::vector<ReportI
     for (ObservedProfile& profile : profiles.Profiles) {
         const std::optional<std::size_t> enzyme = FindRunItem(profile.Enzyme, enzymes, duplicates);
         if (!enzyme)
-            StopAt(profile, "enzyme " + profile.Enzyme + " is not an enzyme of the run (" + NamesOf(enzymes) + ")");
+            StopAt(profile, "enzyme " + profile.Enzyme + " is not an enzyme of the run (" + RunItemNames(enzymes) + ")");
         profile.EnzymeIndex = *enzyme;
         const auto [first, added] = seen.try_emplace({profile.Sample, *enzyme, profile.End}, &profile);
         if (!added)

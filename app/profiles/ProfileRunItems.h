@@ -19,6 +19,10 @@
 std::optional<std::size_t> FindRunItem(const std::string& text, const std::vector<ReportItemName>& items,
                                        const NucDuplicates& duplicates);
 
+// The items' names joined by ", " ("none" for no item), for the messages
+// that name what the run has.
+std::string RunItemNames(const std::vector<ReportItemName>& items);
+
 // Sets every profile's EnzymeIndex. An enzyme the run does not have, or a
 // second profile of one sample, enzyme and end, throws a RunError naming
 // the file and line.

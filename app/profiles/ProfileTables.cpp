@@ -40,9 +40,6 @@ void WriteProfileSummaryTable(std::ostream& out, const std::vector<SampleMatch>&
     for (const SampleMatch& sample : samples) {
         out << sample.Sample << '\t' << sample.Peaks << '\t' << sample.ExplainedPeaks << '\t'
             << sample.Peaks - sample.ExplainedPeaks << '\t' << PercentText(sample.ExplainedArea, sample.KeptArea)
-            << '\t';
-        for (std::size_t i = 0; i < sample.ConsistentTaxa.size(); ++i)
-            out << (i > 0 ? "; " : "") << model.Taxa().Names[sample.ConsistentTaxa[i]];
-        out << '\n';
+            << '\t' << ConsistentTaxaText(sample, model.Taxa()) << '\n';
     }
 }
