@@ -49,20 +49,27 @@ void AppendChartLine(std::string& out, double x1, double y1, double x2, double y
     out += "/>";
 }
 
-void AppendChartAxes(std::string& out, const LinearScale& x, const AxisTicks& xAxis, const LinearScale& y,
-                     const AxisTicks& yAxis, const char* xTitle, const char* yTitle)
+ChartScales ChartScalesFor(std::uint64_t longest, std::uint64_t highest)
+{
+    const AxisTicks xAxis = NiceAxis(longest, XTicks);
+    const AxisTicks yAxis = NiceAxis(highest, YTicks);
+    return {LinearScale(0, xAxis.End, Left, Width - Right), LinearScale(0, yAxis.End, Height - Bottom, Top), xAxis,
+            yAxis};
+}
+
+void AppendChartAxes(std::string& out, const ChartScales& scales, const char* xTitle, const char* yTitle)
 {
     const double base = Height - Bottom;
     out += "<g class=\"axis\">";
     AppendChartLine(out, Left, base, Width - Right, base);
     AppendChartLine(out, Left, Top, Left, base);
-    for (std::uint32_t value : TickValues(xAxis)) {
-        const double at = x(value);
+    for (std::uint32_t value : TickValues(scales.XAxis)) {
+        const double at = scales.X(value);
         AppendChartLine(out, at, base, at, base + 4);
         AppendLabel(out, at, base + 15, "middle", value);
     }
-    for (std::uint32_t value : TickValues(yAxis)) {
-        const double at = y(value);
+    for (std::uint32_t value : TickValues(scales.YAxis)) {
+        const double at = scales.Y(value);
         AppendChartLine(out, Left - 4, at, Left, at);
         AppendLabel(out, Left - 6, at + 3.5, "end", value);
     }

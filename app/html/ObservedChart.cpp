@@ -1,7 +1,6 @@
 #include "app/html/ObservedChart.h"
 
 #include "app/html/ChartAxis.h"
-#include "app/html/ChartFrame.h"
 #include "app/html/ChartMarks.h"
 #include "app/html/HtmlText.h"
 
@@ -10,18 +9,11 @@
 
 namespace {
 
-using namespace ChartFrame;
-
 // Okabe and Ito's blue and vermillion, apart for the common colour blindnesses.
 constexpr const char* ExplainedColour = "#0072B2";
 constexpr const char* UnexplainedColour = "#D55E00";
 
-struct Frame {
-    LinearScale X;
-    LinearScale Y;
-    AxisTicks XAxis;
-    AxisTicks YAxis;
-};
+using Frame = ChartScales;
 
 Frame FrameOf(const ObservedChartInput& chart)
 {
@@ -31,10 +23,8 @@ Frame FrameOf(const ObservedChartInput& chart)
         longest = std::max(longest, peak.Position);
         highest = std::max(highest, peak.Height);
     }
-    const AxisTicks xAxis = NiceAxis(static_cast<std::uint64_t>(std::ceil(longest)), XTicks);
-    const AxisTicks yAxis = NiceAxis(static_cast<std::uint64_t>(std::ceil(highest)), YTicks);
-    return {LinearScale(0, xAxis.End, Left, Width - Right), LinearScale(0, yAxis.End, Height - Bottom, Top), xAxis,
-            yAxis};
+    const auto shown = [](double value) { return static_cast<std::uint64_t>(std::ceil(value)); };
+    return ChartScalesFor(shown(longest), shown(highest));
 }
 
 void AppendPeak(std::string& out, const ObservedChartPeak& peak, const Frame& frame)
@@ -70,7 +60,7 @@ void AppendObservedChart(std::string& out, const ObservedChartInput& chart)
     out += "\" viewBox=\"0 0 520 200\" width=\"520\" height=\"200\" role=\"img\"><title>";
     AppendEscaped(out, "Observed " + std::string(end) + " profile of " + chart.Sample + " with " + chart.Enzyme);
     out += "</title>";
-    AppendChartAxes(out, frame.X, frame.XAxis, frame.Y, frame.YAxis, "observed size minus shift (bp)", "% of area");
+    AppendChartAxes(out, frame, "observed size minus shift (bp)", "% of area");
     out += "<g class=\"peaks\" stroke-width=\"2.5\">";
     for (const ObservedChartPeak& peak : chart.Peaks) AppendPeak(out, peak, frame);
     out += "</g></svg>";

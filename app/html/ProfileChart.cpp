@@ -11,12 +11,7 @@ namespace {
 
 using namespace ChartFrame;
 
-struct Frame {
-    LinearScale X;
-    LinearScale Y;
-    AxisTicks XAxis;
-    AxisTicks YAxis;
-};
+using Frame = ChartScales;
 
 Frame FrameOf(const ProfileChartInput& chart)
 {
@@ -26,10 +21,7 @@ Frame FrameOf(const ProfileChartInput& chart)
         longest = std::max(longest, peak.Length);
         highest = std::max(highest, peak.Sequences);
     }
-    const AxisTicks xAxis = NiceAxis(longest, XTicks);
-    const AxisTicks yAxis = NiceAxis(highest, YTicks);
-    return {LinearScale(0, xAxis.End, Left, Width - Right), LinearScale(0, yAxis.End, Height - Bottom, Top), xAxis,
-            yAxis};
+    return ChartScalesFor(longest, highest);
 }
 
 void AppendRect(std::string& out, double x, double y, double width, double height)
@@ -143,7 +135,7 @@ void AppendProfileChart(std::string& out, const ProfileChartInput& chart)
     const Frame frame = FrameOf(chart);
     AppendOpening(out, chart);
     AppendWindow(out, chart, frame);
-    AppendChartAxes(out, frame.X, frame.XAxis, frame.Y, frame.YAxis, "fragment length (bp)", "sequences");
+    AppendChartAxes(out, frame, "fragment length (bp)", "sequences");
     out += "<g class=\"peaks\" stroke=\"#222\" stroke-width=\"2.5\">";
     for (const ProfilePeak& peak : chart.Peaks) AppendPeak(out, peak, chart, frame);
     out += "</g></svg>";
