@@ -1,3 +1,3 @@
-#include "app/Quorin.h"
+#include "app/run/RunQuorin.h"
 
 int main(int argc, char** argv) { return RunQuorin(argc, argv); }

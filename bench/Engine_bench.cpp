@@ -5,10 +5,10 @@
 // (see scripts/bench.sh for whole runs). The genes are read before timing.
 
 #include "SharedData.h"
-#include "app/RunStatistics.h"
-#include "app/MatchingEngine.h"
-#include "app/SequenceCommit.h"
-#include "app/SequenceEvaluator.h"
+#include "app/sequence/RunStatistics.h"
+#include "app/sequence/MatchingEngine.h"
+#include "app/sequence/SequenceCommit.h"
+#include "app/sequence/SequenceEvaluator.h"
 #include "nucleotide/FastaReader.h"
 #include "nucleotide/NucDNA.h"
 #include "patterns/PrimerEnzyme.h"

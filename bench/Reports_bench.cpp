@@ -8,7 +8,7 @@
 // statistics are made once; each iteration builds the report model (ranked
 // records) and writes every report into a scratch directory.
 
-#include "app/RunHtmlReport.h"
+#include "app/outputs/RunHtmlReport.h"
 #include "app/html/HtmlPage.h"
 #include "app/profiles/ProfileMatcher.h"
 #include "app/profiles/ProfileTables.h"

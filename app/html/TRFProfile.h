@@ -3,7 +3,7 @@
 // as many sequences as the T-RF histogram of the text reports counts
 // there, and, when the run counted taxa, what those sequences were.
 
-#include "app/RunStatistics.h"
+#include "app/sequence/RunStatistics.h"
 #include "app/taxonomy/TaxonCounts.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // record names its primers by their positions in the run lists, so it can
 // be copied and kept without the lists or the statistics it came from.
 
-#include "app/RunStatistics.h"
+#include "app/sequence/RunStatistics.h"
 
 #include <cstddef>
 #include <cstdint>

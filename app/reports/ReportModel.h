@@ -7,7 +7,7 @@
 
 #include "app/reports/PrimerEnzymeStat.h"
 #include "app/reports/PrimerStat.h"
-#include "app/RunStatistics.h"
+#include "app/sequence/RunStatistics.h"
 #include "app/taxonomy/TaxonCounts.h"
 #include "patterns/PrimerEnzyme.h"
 

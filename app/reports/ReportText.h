@@ -4,7 +4,7 @@
 
 #include "app/reports/PrimerStat.h"
 #include "app/reports/ReportsNumberText.h"
-#include "app/RunStatistics.h"
+#include "app/sequence/RunStatistics.h"
 
 #include <ostream>
 #include <string>

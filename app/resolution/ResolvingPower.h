@@ -10,7 +10,7 @@
 // lies outside the window form one further, undetected group for the
 // Simpson figure, but no peak.
 
-#include "app/RunStatistics.h"
+#include "app/sequence/RunStatistics.h"
 #include "app/resolution/ResolutionSettings.h"
 #include "app/taxonomy/TaxonCounts.h"
 

@@ -18,8 +18,8 @@
 // ".gz"), so memory stays flat however many rows a run writes. A write
 // that fails stops the run at once with a RunError naming the file.
 
-#include "app/RecordPlace.h"
-#include "app/SequenceResult.h"
+#include "app/sequence/RecordPlace.h"
+#include "app/sequence/SequenceResult.h"
 #include "app/reports/ReportModel.h"
 #include "app/taxonomy/RecordLineage.h"
 

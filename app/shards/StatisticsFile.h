@@ -19,9 +19,9 @@
 // length, then taxon id. Indices as in RunStatistics and TaxonCounts. The
 // file's size grows with distinct lengths and taxa, not with sequences.
 
-#include "app/InputOutcome.h"
-#include "app/RunStatistics.h"
-#include "app/shards/CountingSettings.h"
+#include "app/sequence/InputOutcome.h"
+#include "app/sequence/RunStatistics.h"
+#include "app/setup/CountingSettings.h"
 #include "app/taxonomy/TaxonCounts.h"
 
 #include <cstdint>

@@ -5,7 +5,7 @@
 // model. Shaped like RunStatistics (pair p = f*nR + r, pair-enzyme
 // q = p*nE + e) and counting exactly what it counts.
 
-#include "app/SequenceResult.h"
+#include "app/sequence/SequenceResult.h"
 #include "app/taxonomy/LengthTaxonCounter.h"
 #include "app/taxonomy/TaxonCounts.h"
 

@@ -1,7 +1,7 @@
 // The command line as a user meets it: --help and --version answer and end
 // without touching anything; every other command line keeps its meaning.
 
-#include "app/CommandLine.h"
+#include "app/run/CommandLine.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

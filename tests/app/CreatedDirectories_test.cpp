@@ -1,4 +1,4 @@
-#include "app/CreatedDirectories.h"
+#include "app/run/CreatedDirectories.h"
 
 #include "support/TestSupport.h"
 

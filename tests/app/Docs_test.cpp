@@ -4,7 +4,7 @@
 // and the README's first commands, which CI and new users rely on.
 
 #include "RunFixture.h"
-#include "app/Quorin_params.h"
+#include "app/setup/SetUp.h"
 #include "params/TxtParam.h"
 #include "params/TxtParamChain.h"
 #include "support/TestSupport.h"

@@ -2,11 +2,11 @@
 // Evaluating hand-made records with hand-made primers and enzymes, without
 // the run globals: the pieces RunAnalysis wires together, held by value.
 
-#include "app/GroupedAmpliconFiles.h"
-#include "app/RunStatistics.h"
-#include "app/SequenceCommit.h"
-#include "app/SequenceEvaluator.h"
-#include "app/SequenceResult.h"
+#include "app/sequence/GroupedAmpliconFiles.h"
+#include "app/sequence/RunStatistics.h"
+#include "app/sequence/SequenceCommit.h"
+#include "app/sequence/SequenceEvaluator.h"
+#include "app/sequence/SequenceResult.h"
 #include "nucleotide/FastaReader.h"
 #include "nucleotide/NucDNA.h"
 #include "nucleotide/SequenceMatcher.h"

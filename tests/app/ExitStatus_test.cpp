@@ -3,7 +3,7 @@
 // ends with status 1; only a run that read every file and analysed some
 // sequence succeeds.
 #include "RunFixture.h"
-#include "app/InputOutcome.h"
+#include "app/sequence/InputOutcome.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "PageCharts.h"
 #include "ReportFixture.h"
-#include "app/RunHtmlReport.h"
+#include "app/outputs/RunHtmlReport.h"
 #include "app/html/HtmlPage.h"
 #include "app/profiles/ProfileMatcher.h"
 #include "support/TestSupport.h"

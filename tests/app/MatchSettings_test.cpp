@@ -1,7 +1,7 @@
 // The matching rules as the run counts them: the corrections made when the
 // parameters are read, and the search variants the matcher then chooses.
 
-#include "app/MatchSettings.h"
+#include "app/setup/MatchSettings.h"
 #include "nucleotide/NucDNA_Alg.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/RunStop.h"
+#include "app/run/RunStop.h"
 
 #include "support/ConsoleCapture.h"
 #include "support/TestSupport.h"

@@ -1,6 +1,6 @@
 #include "EvaluationBench.h"
-#include "app/MatchingEngine.h"
-#include "app/SequenceLoop.h"
+#include "app/sequence/MatchingEngine.h"
+#include "app/sequence/SequenceLoop.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "EvaluationBench.h"
 
-#include "app/MatchingEngine.h"
-#include "app/SequenceCommit.h"
-#include "app/SequenceEvaluator.h"
-#include "app/SequenceResult.h"
+#include "app/sequence/MatchingEngine.h"
+#include "app/sequence/SequenceCommit.h"
+#include "app/sequence/SequenceEvaluator.h"
+#include "app/sequence/SequenceResult.h"
 #include "nucleotide/FastaReader.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,172 @@
+#include "app/outputs/RunHtmlReport.h"
+
+#include "app/run/Quorin_globals.h"
+#include "app/setup/SetUp.h"
+#include "app/outputs/RunProfiles.h"
+#include "app/profiles/ProfileDecimal.h"
+#include "app/resolution/ResolutionRanking.h"
+#include "app/resolution/ResolutionText.h"
+
+#include <algorithm>
+#include <map>
+
+#include <sstream>
+
+namespace {
+
+// A parameter's value as the listings write it, on one line: list items
+// follow each other instead of standing on lines of their own.
+std::string OneLineValue(const TxtParam& param)
+{
+    std::ostringstream listed;
+    param.WriteValue(listed);
+    std::string text;
+    for (char c : listed.str()) {
+        if (c == '\n') {
+            if (!text.empty()) text += ' ';
+        } else {
+            text += c;
+        }
+    }
+    std::string collapsed;
+    for (char c : text)
+        if (!(c == ' ' && (collapsed.empty() || collapsed.back() == ' '))) collapsed += c;
+    return collapsed;
+}
+
+std::vector<std::pair<std::string, std::string>> ChangedSettings()
+{
+    std::vector<std::pair<std::string, std::string>> settings;
+    for (const TxtParam* param : EnzParams.NonDefaultParams()) settings.emplace_back(param->Name(), OneLineValue(*param));
+    return settings;
+}
+
+// The page ranks as the resolution report does when the run writes one.
+bool RanksByResolution() { return !Resolution_Output_File_Name.empty(); }
+
+DetectionWindow RunDetectionWindow()
+{
+    const ResolutionSettings instrument = RunResolutionSettings();
+    DetectionWindow window;
+    window.Shown = instrument.MinLength <= instrument.MaxLength && instrument.MaxLength >= 0;
+    window.Minimum = static_cast<std::uint32_t>(std::max(instrument.MinLength, 0));
+    window.Maximum = static_cast<std::uint32_t>(std::max(instrument.MaxLength, 0));
+    return window;
+}
+
+ObservedOverlay RunObservedOverlay(const ReportModel& model)
+{
+    ObservedOverlay overlay;
+    if (!RunMatchesProfiles()) return overlay;
+    const ProfileMatchSettings matching = RunProfileMatchSettings();
+    overlay.Samples = MatchProfiles(RunObservedProfiles, model, matching);
+    overlay.ForwardIndex = matching.ForwardIndex;
+    overlay.ReverseIndex = matching.ReverseIndex;
+    overlay.Shift = matching.Shift;
+    overlay.MinRelativeAreaText = ProfileDecimalText(matching.MinRelativeArea);
+    overlay.ToleranceText = ProfileDecimalText(matching.Tolerance);
+    return overlay;
+}
+
+HtmlPageSettings RunHtmlSettings(const ReportModel& model)
+{
+    HtmlPageSettings settings;
+    settings.Directory = OutputDirectoryRoot;
+    settings.FileName = Html_Report_File_Name;
+    settings.Window = RunDetectionWindow();
+    settings.RankingNote =
+        RanksByResolution()
+            ? "The pair/enzyme combinations whose forward T-RFs rank best in the resolution report (Simpson, then "
+              "sequences); each with its forward and reverse T-RFs and the figures of both rows."
+            : "The pair/enzyme combinations with the most unique forward T-RFs (then the most DNA matches), as the "
+              "forward T-RF report ranks them; each with its forward and reverse T-RFs.";
+    settings.Observed = RunObservedOverlay(model);
+    return settings;
+}
+
+void AddEndFigures(const char* end, std::size_t rank, const ResolutionFigures& figures,
+                   std::vector<std::pair<std::string, std::string>>& shown)
+{
+    shown.emplace_back(std::string(end) + " rank", std::to_string(rank));
+    for (auto& [name, text] : FigureTexts(figures)) shown.emplace_back(std::string(end) + " " + name, text);
+}
+
+// Rows by pair-enzyme index and end, with their ranks (1-based).
+using RankedRows = std::map<std::pair<std::size_t, TRFDirection>, std::pair<std::size_t, const ResolutionRow*>>;
+
+RankedRows RowsByCombination(const ReportModel& model, const std::vector<ResolutionRow>& rows)
+{
+    RankedRows byCombination;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ResolutionRow& row = rows[i];
+        const std::size_t q = model.PairEnzymeIndex(row.ForwardIndex, row.ReverseIndex, row.EnzymeIndex);
+        byCombination[{q, row.End}] = {i + 1, &row};
+    }
+    return byCombination;
+}
+
+}  // namespace
+
+std::vector<PageCombination> BestCombinationsByResolution(const ReportModel& model,
+                                                          const ResolutionSettings& instrument, std::size_t count)
+{
+    const std::vector<ResolutionRow> rows = RankResolution(model, instrument);
+    const RankedRows byCombination = RowsByCombination(model, rows);
+    std::vector<PageCombination> combinations;
+    for (const ResolutionRow& row : rows) {
+        if (combinations.size() >= count) break;
+        if (row.End != TRFDirection::Forward || row.Figures.Sequences == 0) continue;
+        const std::size_t q = model.PairEnzymeIndex(row.ForwardIndex, row.ReverseIndex, row.EnzymeIndex);
+        PageCombination combination{q, {}};
+        for (TRFDirection end : {TRFDirection::Forward, TRFDirection::Reverse}) {
+            const auto& [rank, ranked] = byCombination.at({q, end});
+            AddEndFigures(end == TRFDirection::Forward ? "forward" : "reverse", rank, ranked->Figures,
+                          combination.Figures);
+        }
+        combinations.push_back(std::move(combination));
+    }
+    return combinations;
+}
+
+std::vector<PageCombination> BestCombinations(const ReportModel& model, std::size_t count)
+{
+    std::vector<PageCombination> combinations;
+    const std::vector<PrimerEnzymeStat>& forward = model.PairEnzymes(TRFDirection::Forward);
+    const std::vector<PrimerEnzymeStat>& reverse = model.PairEnzymes(TRFDirection::Reverse);
+    for (std::size_t q : model.PairEnzymeRanking(TRFDirection::Forward, SortByUniqueTRFs)) {
+        if (combinations.size() >= count) break;
+        if (forward[q].DNAMatches == 0) continue;
+        combinations.push_back({q,
+                                {{"DNA matches", std::to_string(forward[q].DNAMatches)},
+                                 {"unique forward T-RFs", std::to_string(forward[q].UniqueTRFs())},
+                                 {"unique reverse T-RFs", std::to_string(reverse[q].UniqueTRFs())},
+                                 {"amplicon lengths (bp)", std::to_string(forward[q].Amplicons.Minimum) + "–" +
+                                                               std::to_string(forward[q].Amplicons.Maximum)}}});
+    }
+    return combinations;
+}
+
+RunSummary RunSummaryOf(const InputOutcome& outcome, const std::vector<InputFileRecords>& files,
+                        const std::string& runTime)
+{
+    RunSummary run;
+    for (const InputFileRecords& file : files) {
+        run.Inputs.push_back({file.name, file.records, file.opened});
+        run.SequencesRead += file.records;
+    }
+    run.ValidSequences = outcome.analysedSequences;
+    run.RejectedSequences = run.SequencesRead > run.ValidSequences ? run.SequencesRead - run.ValidSequences : 0;
+    run.ChangedSettings = ChangedSettings();
+    run.RunTime = runTime;
+    return run;
+}
+
+void WriteRunHtmlReport(const ReportModel& model, const RunSummary& run)
+{
+    if (Html_Report_File_Name.empty()) return;
+    const auto count = static_cast<std::size_t>(Html_Report_Combinations);
+    WriteHtmlReport(model, run,
+                    RanksByResolution() ? BestCombinationsByResolution(model, RunResolutionSettings(), count)
+                                        : BestCombinations(model, count),
+                    RunHtmlSettings(model));
+}

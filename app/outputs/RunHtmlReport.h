@@ -1,0 +1,36 @@
+#pragma once
+// The run's HTML page, written after the text reports from the same model.
+// Reads the run globals: the page writer in app/html/ does not.
+// Its cost is small beside the text reports: 1.7 ms of CPU against 129 ms
+// for the model and every text report of the shipped dictionaries' largest
+// configuration (bench/Reports_bench.cpp, BM_HtmlPage vs BM_AllReports);
+// W1 of scripts/bench.sh, best of 5: 0.41 s wall with the page, 0.39 s
+// without, CPU 0.33 s both.
+
+#include "app/sequence/InputOutcome.h"
+#include "app/html/HtmlPage.h"
+#include "app/reports/ReportModel.h"
+#include "app/resolution/ResolutionSettings.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The combinations charted on the page: the best `count` of the forward
+// T-RF ranking by unique T-RFs (as the forward T-RF report ranks them),
+// skipping those without DNA matches, with that report's figures.
+std::vector<PageCombination> BestCombinations(const ReportModel& model, std::size_t count);
+
+// With the resolution report on: the best `count` combinations by the
+// resolution ranking of their forward T-RFs, skipping those without
+// sequences, with the figures and ranks of their forward and reverse rows.
+std::vector<PageCombination> BestCombinationsByResolution(const ReportModel& model,
+                                                          const ResolutionSettings& instrument, std::size_t count);
+
+// Section 1 of the page from what the sequence loop saw and the
+// parameters set in the parameter file; `runTime` as shown.
+RunSummary RunSummaryOf(const InputOutcome& outcome, const std::vector<InputFileRecords>& files,
+                        const std::string& runTime);
+
+// Nothing when Html_Report_File_Name is empty.
+void WriteRunHtmlReport(const ReportModel& model, const RunSummary& run);

@@ -1,0 +1,63 @@
+#include "app/run/MergeRun.h"
+
+#include "app/run/Quorin_globals.h"
+#include "app/run/RunFinish.h"
+#include "app/outputs/RunReports.h"
+#include "app/setup/RunTaxonomy.h"
+#include "app/outputs/RunStatisticsFile.h"
+#include "app/shards/StatisticsMerge.h"
+#include "util/ConsoleUtils.h"
+#include "util/RunError.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+namespace {
+
+template <typename... Pieces>
+void Say(const Pieces&... pieces)
+{
+    TellConsoleAndTranscript(ScreenStream, pieces...);
+}
+
+ShardStatistics ReadStatisticsFile(const std::string& fileName)
+{
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in.is_open())
+        throw RunError("ERROR: Statistics file \"" + fileName + "\" cannot be opened: " + std::strerror(errno) + ".");
+    return ReadStatistics(in, fileName);
+}
+
+// What the shards' sequence loops saw, as one loop over all their files.
+InputOutcome MergedOutcome(const std::vector<InputFileRecords>& files, std::uint64_t sequences)
+{
+    InputOutcome outcome;
+    outcome.fileCount = files.size();
+    for (const InputFileRecords& file : files)
+        if (!file.opened) outcome.unreadFiles.push_back(file.name);
+    outcome.analysedSequences = static_cast<unsigned>(sequences);
+    return outcome;
+}
+
+}  // namespace
+
+int RunMergedAnalysis()
+{
+    const auto start = std::chrono::steady_clock::now();
+    StatisticsMerge merge(RunStatisticsHeader());
+    for (const std::string& fileName : Merge_Statistics_Files) {
+        Say("\nReading statistics file: ", fileName, "... ");
+        const ShardStatistics shard = ReadStatisticsFile(fileName);
+        merge.Add(shard, fileName);
+        Say("OK.\n", "Valid DNA sequences in file:          ", shard.Statistics.Sequences, "\n");
+    }
+    Say("Total merged valid DNA sequences:     ", merge.Statistics().Sequences, "\n");
+    TellMissingTaxonomyIds(merge.MissingTaxonomyIds());
+    WriteRunStatisticsFile(merge.Header(), merge.Statistics(), merge.Taxa());
+    const std::vector<InputFileRecords> files = merge.Files();
+    const InputOutcome outcome = MergedOutcome(files, merge.Statistics().Sequences);
+    TaxonCounts taxa = RunCountsTaxa() ? merge.TakeTaxa() : TaxonCounts{};
+    const ReportModel model = BuildRunReportModel(merge.TakeStatistics(), std::move(taxa));
+    return FinishRun(model, outcome, files, start);
+}

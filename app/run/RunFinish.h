@@ -1,0 +1,16 @@
+#pragma once
+// The end every analysis shares, whether it read sequences or merged
+// statistics files: the reports, the page, the lines that turn unusable
+// input into a failed run, and the closing of the run's outputs.
+
+#include "app/sequence/InputOutcome.h"
+#include "app/reports/ReportModel.h"
+
+#include <chrono>
+#include <vector>
+
+// Returns the exit status: AbortExitStatus when a DNA file could not be
+// read or no valid sequence was analysed, else 0. `start` is when the run
+// began: the page tells the time of everything before it.
+int FinishRun(const ReportModel& model, const InputOutcome& outcome, const std::vector<InputFileRecords>& files,
+              std::chrono::steady_clock::time_point start);

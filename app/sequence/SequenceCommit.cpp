@@ -1,0 +1,104 @@
+#include "app/sequence/SequenceCommit.h"
+
+#include "nucleotide/SequenceWriter.h"
+
+SequenceCommit::SequenceCommit(SequenceOutputs& outputs, RunStatistics& statistics)
+    : outputs_(outputs), statistics_(statistics)
+{
+}
+
+void SequenceCommit::Commit(const NucDNA& record, const SequenceResult& result, const RecordPlace& place)
+{
+    WriteGrouped(record, result);
+    Route(record, result);
+    Count(result);
+    Describe(record, result, place);
+}
+
+// The lineage is read from the record as read: a reverse complement's
+// title carries a mark in front of the id.
+void SequenceCommit::Describe(const NucDNA& record, const SequenceResult& result, const RecordPlace& place)
+{
+    if (outputs_.Lineage == nullptr) return;
+    outputs_.Lineage->Read(record.Title());
+    if (outputs_.Taxa != nullptr) outputs_.Taxa->Add(outputs_.Lineage->Taxon(), result);
+    if (outputs_.Table != nullptr) outputs_.Table->Write(place, *outputs_.Lineage, result);
+}
+
+// The run's T-RF histograms are far larger than the cache and each addition
+// of a sequence hits another one: made back to back here, after the
+// searches rather than between them, the additions overlap their misses.
+void SequenceCommit::Count(const SequenceResult& result)
+{
+    ++statistics_.Sequences;
+    for (const AmpliconResult& amplicon : result.Amplicons) {
+        if (!amplicon.Counted) continue;
+        const std::size_t pair = statistics_.PairIndex(amplicon.Forward, amplicon.Reverse);
+        ++statistics_.PairMatches[pair];
+        statistics_.AmpliconHistos[pair].Add(amplicon.Length);
+        for (std::size_t e = 0; e < statistics_.nE; ++e) {
+            const FragmentResult& fragments = result.FragmentsOf(amplicon, e);
+            const std::size_t q = statistics_.PairEnzymeIndex(amplicon.Forward, amplicon.Reverse, e);
+            if (fragments.Forward >= 0)
+                statistics_.ForwardFragmentHistos[q].Add(static_cast<unsigned>(fragments.Forward));
+            if (fragments.Reverse >= 0)
+                statistics_.ReverseFragmentHistos[q].Add(static_cast<unsigned>(fragments.Reverse));
+            // A cut lies strictly inside the amplicon, so only an uncut
+            // amplicon (Treat_No_Enzyme_As_Full_Hit) gives a T-RF this long.
+            const auto whole = static_cast<std::int64_t>(amplicon.Length);
+            if (fragments.Forward == whole) ++statistics_.ForwardUncut[q];
+            if (fragments.Reverse == whole) ++statistics_.ReverseUncut[q];
+            if (fragments.Any()) ++statistics_.PairEnzymeMatches[q];
+        }
+    }
+}
+
+// Every amplicon found, counted or not, in the order found: an as-read
+// amplicon too degenerate to count is written before the reverse
+// complement's.
+void SequenceCommit::WriteGrouped(const NucDNA& record, const SequenceResult& result)
+{
+    if (outputs_.Grouped == nullptr) return;
+    for (const AmpliconResult& amplicon : result.Amplicons) {
+        const std::size_t pair = statistics_.PairIndex(amplicon.Forward, amplicon.Reverse);
+        const NucDNA& strand = result.Strand(amplicon.Strand, record);
+        const SeqCell* first = strand.SequenceBegin() + 1 + amplicon.Begin;
+        WriteEntry(outputs_.Grouped->Buffer(pair), outputs_.AcceptedFormat, strand, first, first + amplicon.Length);
+        outputs_.Grouped->Written(pair);
+    }
+}
+
+void SequenceCommit::Route(const NucDNA& record, const SequenceResult& result)
+{
+    const NucDNA& evaluated = result.Strand(result.Evaluated, record);
+    switch (result.Route) {
+    case SequenceRoute::Accepted: WriteRoutedSequence(evaluated, outputs_.Accepted, outputs_.AcceptedFormat); break;
+    case SequenceRoute::RejectedNoEnzymes:
+        WriteRoutedSequence(evaluated, outputs_.RejectedNoEnzymes, outputs_.RejectedFormat);
+        break;
+    case SequenceRoute::RejectedNoPrimers:
+        WriteRoutedSequence(record, outputs_.RejectedNoPrimers, outputs_.RejectedFormat);
+        break;
+    }
+}
+
+DNA_Out_Format RoutedSequenceFormat(bool dropBlanks)
+{
+    DNA_Out_Format format;
+    format.LineWidth = 80;
+    format.LineSeparator = '\n';
+    format.DropBlanks = dropBlanks;
+    format.Uppercase = false;
+    format.NumericBlanks = false;
+    return format;
+}
+
+void WriteRoutedSequence(const NucDNA& sequence, std::ostream* stream, const DNA_Out_Format& format)
+{
+    if (stream == nullptr) return;
+    WriteTitleFields(*stream, sequence.Title(), nullptr, '\t');
+    *stream << '\n';
+    std::uint32_t column = 0;
+    WriteCells(*stream, format, sequence, sequence.SequenceBegin(), sequence.SequenceEnd(), column);
+    *stream << '\n';
+}

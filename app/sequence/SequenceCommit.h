@@ -1,0 +1,59 @@
+#pragma once
+// The one writer of the sequence loop: committing a sequence's result adds
+// its amplicons and T-RFs to the run statistics, appends its amplicons to
+// the grouped amplicon files and writes the record to the output its route
+// names; when asked, it also adds the record's taxon to the taxon tally
+// and its rows to the sequence table. Results are committed one at a time, in input order, so every
+// output is the same whoever evaluated them.
+
+#include "app/sequence/GroupedAmpliconFiles.h"
+#include "app/sequence/RecordPlace.h"
+#include "app/sequence/RunStatistics.h"
+#include "app/sequence/SequenceResult.h"
+#include "app/sequence_table/SequenceTable.h"
+#include "app/taxonomy/RecordLineage.h"
+#include "app/taxonomy/TaxonTally.h"
+#include "nucleotide/DNA_Out_Format.h"
+#include "nucleotide/NucDNA.h"
+
+#include <ostream>
+
+// Where routed sequences go; a null stream means the output is not wanted.
+struct SequenceOutputs {
+    std::ostream* Accepted = nullptr;
+    std::ostream* RejectedNoPrimers = nullptr;
+    std::ostream* RejectedNoEnzymes = nullptr;
+    DNA_Out_Format AcceptedFormat;
+    DNA_Out_Format RejectedFormat;
+    GroupedAmpliconFiles* Grouped = nullptr;  // null: no grouped amplicon files
+    // Null when no output needs lineages: no title is then parsed.
+    RecordLineage* Lineage = nullptr;
+    TaxonTally* Taxa = nullptr;      // null: no taxa counted; needs Lineage
+    SequenceTable* Table = nullptr;  // null: no sequence table; needs Lineage
+};
+
+class SequenceCommit {
+public:
+    // Keeps references to both; they must outlive the commit.
+    SequenceCommit(SequenceOutputs& outputs, RunStatistics& statistics);
+
+    // `record` is the record `result` was evaluated from, read at `place`.
+    void Commit(const NucDNA& record, const SequenceResult& result, const RecordPlace& place = {});
+
+private:
+    void Count(const SequenceResult& result);
+    void WriteGrouped(const NucDNA& record, const SequenceResult& result);
+    void Route(const NucDNA& record, const SequenceResult& result);
+    void Describe(const NucDNA& record, const SequenceResult& result, const RecordPlace& place);
+
+    SequenceOutputs& outputs_;
+    RunStatistics& statistics_;
+};
+
+// The format of the run's sequence outputs: 80 letters a line, case as
+// read, blank runs as "-" columns unless dropped.
+DNA_Out_Format RoutedSequenceFormat(bool dropBlanks);
+
+// Writes a routed record: its title in three tab-separated fields, a line
+// end, the letters wrapped by `format`, a line end. Nothing for a null stream.
+void WriteRoutedSequence(const NucDNA& sequence, std::ostream* stream, const DNA_Out_Format& format);
