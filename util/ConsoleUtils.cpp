@@ -5,7 +5,6 @@
 #include <sstream>
 #include <stdexcept>
 
-bool InteractiveRun = false;
 
 namespace {
 
@@ -87,22 +86,16 @@ void ProgramTitle(std::ostream& out, const std::string& nameText, const std::str
     out << stars << "\n\n";
 }
 
-void ObtainParameterFileName(int argc, const char* const* argv, std::string& fileName,
-                             const std::string& exampleName)
+ParameterFileChoice ObtainParameterFileName(int argc, const char* const* argv, const std::string& exampleName)
 {
     if (argc == 1) {
-        InteractiveRun = true;
+        ParameterFileChoice choice{{}, true};
         std::cout << "\nEnter name of the parameters file: " << std::flush;
-        fileName.clear();
-        std::cin >> fileName;
+        std::cin >> choice.FileName;
         std::cout << "\n\n";
-        return;
+        return choice;
     }
-    if (argc == 2) {
-        InteractiveRun = false;
-        fileName = argv[1];
-        return;
-    }
+    if (argc == 2) return {argv[1], false};
     UsageError(argc > 0 ? argv[0] : nullptr, exampleName);
 }
 
@@ -131,9 +124,9 @@ void ConsoleMessage_EqualPattern(const std::string& pattern, const std::string& 
     ConsoleMessage_EqualPattern(std::cout, pattern, keptName, newName);
 }
 
-void WaitAnyKeyWithMessage()
+void WaitAnyKeyWithMessage(bool interactive)
 {
-    if (InteractiveRun) std::cout << "Press any key to continue...\n";
+    if (interactive) std::cout << "Press any key to continue...\n";
 }
 
 void WaitAnyKey() {}

@@ -20,9 +20,6 @@ static_assert(std::char_traits<char>::length(ProgramDescriptiveName) ==
                   std::char_traits<char>::length(ProgramTitleLine),
               "the title box is straight only for texts of equal length");
 
-// True when the parameter file name was asked for at the prompt.
-extern bool InteractiveRun;
-
 // The environment's locale (the locale of the empty name), made on first
 // use; the classic locale when the environment names one that does not exist.
 const std::locale& LOC();
@@ -31,11 +28,16 @@ const std::locale& LOC();
 // run set-up writes it to the console and then to the transcript.
 void ProgramTitle(std::ostream& out, const std::string& nameText, const std::string& titleLine);
 
-// argc 1: asks for the name on standard input (InteractiveRun = true);
+// The parameter file name and how it was obtained.
+struct ParameterFileChoice {
+    std::string FileName;
+    bool Interactive = false;  // asked for at the prompt
+};
+
+// argc 1: asks for the name on standard input (an interactive run);
 // argc 2: takes argv[1]; otherwise throws a verbatim RunError holding the
 // usage text.
-void ObtainParameterFileName(int argc, const char* const* argv, std::string& fileName,
-                             const std::string& exampleName);
+ParameterFileChoice ObtainParameterFileName(int argc, const char* const* argv, const std::string& exampleName);
 
 // Dictionary warnings: the stream form writes only to that stream, the
 // other only to the console.
@@ -57,5 +59,5 @@ void TellConsoleAndTranscript(std::ostream& transcript, const Pieces&... pieces)
 }
 
 // Batch runs never wait: these only say so in an interactive run.
-void WaitAnyKeyWithMessage();
+void WaitAnyKeyWithMessage(bool interactive);
 void WaitAnyKey();

@@ -2,8 +2,8 @@
 // The run's HTML page: one self-contained file (inline CSS and SVG, no
 // script, nothing fetched) with, top to bottom, the run, the primer pairs
 // and the virtual electropherograms of the best pair/enzyme combinations.
-// The writer reads the report model and the plain values below; the run
-// globals stay in app/ (app/RunHtmlReport.cpp fills these from them).
+// The writer reads the report model and the plain values below; it never
+// sees the run (app/outputs/RunHtmlReport.cpp fills these from it).
 //
 // Markup that tests and reviewers rely on: every electropherogram is an
 // <svg class="trf-profile"> with data-forward-primer, data-reverse-primer,

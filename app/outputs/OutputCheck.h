@@ -26,7 +26,5 @@ std::string OutputPath(const std::string& directory, const std::string& fileName
 void WriteOutputFile(const std::string& directory, const std::string& fileName,
                      const std::function<void(std::ostream&)>& write);
 
-// The end of a run: closes the sequence outputs, then the transcript (whose
-// failure is then told on the console only, as it is closed), then checks
-// the console itself (told on standard error).
-void CloseRunOutputs();
+// "ERROR: File "<path>" could not be written."
+std::string NotWrittenMessage(const std::string& path);

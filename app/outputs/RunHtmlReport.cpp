@@ -1,8 +1,8 @@
 #include "app/outputs/RunHtmlReport.h"
 
-#include "app/run/Quorin_globals.h"
-#include "app/setup/SetUp.h"
 #include "app/outputs/RunProfiles.h"
+#include "app/setup/ProfileSetUp.h"
+#include "app/setup/SetUp.h"
 #include "app/profiles/ProfileDecimal.h"
 #include "app/resolution/ResolutionRanking.h"
 #include "app/resolution/ResolutionText.h"
@@ -34,19 +34,22 @@ std::string OneLineValue(const TxtParam& param)
     return collapsed;
 }
 
-std::vector<std::pair<std::string, std::string>> ChangedSettings()
+std::vector<std::pair<std::string, std::string>> ChangedSettings(const TxtParamChain& chain)
 {
     std::vector<std::pair<std::string, std::string>> settings;
-    for (const TxtParam* param : EnzParams.NonDefaultParams()) settings.emplace_back(param->Name(), OneLineValue(*param));
+    for (const TxtParam* param : chain.NonDefaultParams()) settings.emplace_back(param->Name(), OneLineValue(*param));
     return settings;
 }
 
 // The page ranks as the resolution report does when the run writes one.
-bool RanksByResolution() { return !Resolution_Output_File_Name.empty(); }
-
-DetectionWindow RunDetectionWindow()
+bool RanksByResolution(const RunParameters& parameters)
 {
-    const ResolutionSettings instrument = RunResolutionSettings();
+    return !parameters.ResolvingPower.Resolution_Output_File_Name.empty();
+}
+
+DetectionWindow RunDetectionWindow(const ResolvingPowerParameters& parameters)
+{
+    const ResolutionSettings instrument = RunResolutionSettings(parameters);
     DetectionWindow window;
     window.Shown = instrument.MinLength <= instrument.MaxLength && instrument.MaxLength >= 0;
     window.Minimum = static_cast<std::uint32_t>(std::max(instrument.MinLength, 0));
@@ -54,12 +57,13 @@ DetectionWindow RunDetectionWindow()
     return window;
 }
 
-ObservedOverlay RunObservedOverlay(const ReportModel& model)
+ObservedOverlay RunObservedOverlay(const Run& run, const ReportModel& model)
 {
     ObservedOverlay overlay;
-    if (!RunMatchesProfiles()) return overlay;
-    const ProfileMatchSettings matching = RunProfileMatchSettings();
-    overlay.Samples = MatchProfiles(RunObservedProfiles, model, matching);
+    const ObservedProfileParameters& parameters = run.Parameters.ObservedProfiles;
+    if (!RunMatchesProfiles(parameters)) return overlay;
+    const ProfileMatchSettings matching = RunProfileMatchSettings(parameters, run.Items);
+    overlay.Samples = MatchProfiles(run.Profiles, model, matching);
     overlay.ForwardIndex = matching.ForwardIndex;
     overlay.ReverseIndex = matching.ReverseIndex;
     overlay.Shift = matching.Shift;
@@ -68,19 +72,19 @@ ObservedOverlay RunObservedOverlay(const ReportModel& model)
     return overlay;
 }
 
-HtmlPageSettings RunHtmlSettings(const ReportModel& model)
+HtmlPageSettings RunHtmlSettings(const Run& run, const ReportModel& model)
 {
     HtmlPageSettings settings;
-    settings.Directory = OutputDirectoryRoot;
-    settings.FileName = Html_Report_File_Name;
-    settings.Window = RunDetectionWindow();
+    settings.Directory = run.ResultsDirectory;
+    settings.FileName = run.Parameters.HtmlReport.Html_Report_File_Name;
+    settings.Window = RunDetectionWindow(run.Parameters.ResolvingPower);
     settings.RankingNote =
-        RanksByResolution()
+        RanksByResolution(run.Parameters)
             ? "The pair/enzyme combinations whose forward T-RFs rank best in the resolution report (Simpson, then "
               "sequences); each with its forward and reverse T-RFs and the figures of both rows."
             : "The pair/enzyme combinations with the most unique forward T-RFs (then the most DNA matches), as the "
               "forward T-RF report ranks them; each with its forward and reverse T-RFs.";
-    settings.Observed = RunObservedOverlay(model);
+    settings.Observed = RunObservedOverlay(run, model);
     return settings;
 }
 
@@ -146,27 +150,30 @@ std::vector<PageCombination> BestCombinations(const ReportModel& model, std::siz
     return combinations;
 }
 
-RunSummary RunSummaryOf(const InputOutcome& outcome, const std::vector<InputFileRecords>& files,
+RunSummary RunSummaryOf(const Run& run, const InputOutcome& outcome, const std::vector<InputFileRecords>& files,
                         const std::string& runTime)
 {
-    RunSummary run;
+    RunSummary summary;
     for (const InputFileRecords& file : files) {
-        run.Inputs.push_back({file.name, file.records, file.opened});
-        run.SequencesRead += file.records;
+        summary.Inputs.push_back({file.name, file.records, file.opened});
+        summary.SequencesRead += file.records;
     }
-    run.ValidSequences = outcome.analysedSequences;
-    run.RejectedSequences = run.SequencesRead > run.ValidSequences ? run.SequencesRead - run.ValidSequences : 0;
-    run.ChangedSettings = ChangedSettings();
-    run.RunTime = runTime;
-    return run;
+    summary.ValidSequences = outcome.analysedSequences;
+    summary.RejectedSequences =
+        summary.SequencesRead > summary.ValidSequences ? summary.SequencesRead - summary.ValidSequences : 0;
+    summary.ChangedSettings = ChangedSettings(run.ParameterChain);
+    summary.RunTime = runTime;
+    return summary;
 }
 
-void WriteRunHtmlReport(const ReportModel& model, const RunSummary& run)
+void WriteRunHtmlReport(const Run& run, const ReportModel& model, const RunSummary& summary)
 {
-    if (Html_Report_File_Name.empty()) return;
-    const auto count = static_cast<std::size_t>(Html_Report_Combinations);
-    WriteHtmlReport(model, run,
-                    RanksByResolution() ? BestCombinationsByResolution(model, RunResolutionSettings(), count)
-                                        : BestCombinations(model, count),
-                    RunHtmlSettings(model));
+    const HtmlReportParameters& page = run.Parameters.HtmlReport;
+    if (page.Html_Report_File_Name.empty()) return;
+    const auto count = static_cast<std::size_t>(page.Html_Report_Combinations);
+    const ResolutionSettings instrument = RunResolutionSettings(run.Parameters.ResolvingPower);
+    WriteHtmlReport(model, summary,
+                    RanksByResolution(run.Parameters) ? BestCombinationsByResolution(model, instrument, count)
+                                                      : BestCombinations(model, count),
+                    RunHtmlSettings(run, model));
 }

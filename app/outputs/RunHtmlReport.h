@@ -1,6 +1,6 @@
 #pragma once
 // The run's HTML page, written after the text reports from the same model.
-// Reads the run globals: the page writer in app/html/ does not.
+// Reads the run: the page writer in app/html/ does not.
 // Its cost is small beside the text reports: 1.7 ms of CPU against 129 ms
 // for the model and every text report of the shipped dictionaries' largest
 // configuration (bench/Reports_bench.cpp, BM_HtmlPage vs BM_AllReports);
@@ -11,6 +11,7 @@
 #include "app/html/HtmlPage.h"
 #include "app/reports/ReportModel.h"
 #include "app/resolution/ResolutionSettings.h"
+#include "app/run/Run.h"
 
 #include <cstddef>
 #include <string>
@@ -29,8 +30,8 @@ std::vector<PageCombination> BestCombinationsByResolution(const ReportModel& mod
 
 // Section 1 of the page from what the sequence loop saw and the
 // parameters set in the parameter file; `runTime` as shown.
-RunSummary RunSummaryOf(const InputOutcome& outcome, const std::vector<InputFileRecords>& files,
+RunSummary RunSummaryOf(const Run& run, const InputOutcome& outcome, const std::vector<InputFileRecords>& files,
                         const std::string& runTime);
 
 // Nothing when Html_Report_File_Name is empty.
-void WriteRunHtmlReport(const ReportModel& model, const RunSummary& run);
+void WriteRunHtmlReport(const Run& run, const ReportModel& model, const RunSummary& summary);

@@ -1,7 +1,7 @@
 #include "app/outputs/RunStatisticsFile.h"
 
 #include "app/outputs/OutputCheck.h"
-#include "app/run/Quorin_globals.h"
+#include "app/setup/CountingSettings.h"
 
 namespace {
 
@@ -16,16 +16,17 @@ std::vector<PatternEntry> EntriesOf(const std::vector<Item>& items)
 
 }  // namespace
 
-StatisticsHeader RunStatisticsHeader()
+StatisticsHeader RunStatisticsHeader(const Run& run)
 {
     StatisticsHeader header;
-    header.Items = {EntriesOf(ForwardPrimers), EntriesOf(ReversePrimers), EntriesOf(Enzymes)};
-    header.Settings = RunCountingSettings();
+    header.Items = {EntriesOf(run.Items.Forward), EntriesOf(run.Items.Reverse), EntriesOf(run.Items.Enzymes)};
+    header.Settings = RunCountingSettings(run.Parameters, run.CountedMatching);
     return header;
 }
 
-void WriteRunStatisticsFile(const StatisticsHeader& header, const RunStatistics& statistics, const TaxonCounts& taxa)
+void WriteRunStatisticsFile(const Run& run, const StatisticsHeader& header, const RunStatistics& statistics,
+                            const TaxonCounts& taxa)
 {
-    WriteOutputFile(OutputDirectoryRoot, Statistics_Output_File_Name,
+    WriteOutputFile(run.ResultsDirectory, run.Parameters.ScaleOut.Statistics_Output_File_Name,
                     [&](std::ostream& out) { WriteStatistics(out, header, statistics, taxa); });
 }

@@ -2,12 +2,13 @@
 // The run's statistics file (Statistics_Output_File_Name): what the run
 // counted, with the items and counting settings it counted under.
 
+#include "app/run/Run.h"
 #include "app/shards/StatisticsFile.h"
 
 // The run's primers and enzymes and counting settings; no inputs yet.
-StatisticsHeader RunStatisticsHeader();
+StatisticsHeader RunStatisticsHeader(const Run& run);
 
 // Nothing when Statistics_Output_File_Name is empty; otherwise the file in
 // the results directory, checked as every output file is.
-void WriteRunStatisticsFile(const StatisticsHeader& header, const RunStatistics& statistics,
+void WriteRunStatisticsFile(const Run& run, const StatisticsHeader& header, const RunStatistics& statistics,
                             const TaxonCounts& taxa);

@@ -2,7 +2,7 @@
 // The writers of the reports after the last sequence: the ranked
 // primer-pair report, the four ranked T-RF reports and the two fragments
 // pivot tables. Each one only reads a ReportModel; none reads the run
-// globals (app/RunReports.cpp fills the settings from them).
+// (app/outputs/RunReports.cpp fills the settings from it).
 // Numbers follow the stream's default formatting (6 significant digits)
 // and, with UseLocaleSettings, the environment's locale.
 

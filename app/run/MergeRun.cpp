@@ -1,10 +1,10 @@
 #include "app/run/MergeRun.h"
 
-#include "app/run/Quorin_globals.h"
-#include "app/run/RunFinish.h"
 #include "app/outputs/RunReports.h"
-#include "app/setup/RunTaxonomy.h"
 #include "app/outputs/RunStatisticsFile.h"
+#include "app/run/Run.h"
+#include "app/run/RunFinish.h"
+#include "app/setup/RunTaxonomy.h"
 #include "app/shards/StatisticsMerge.h"
 #include "util/ConsoleUtils.h"
 #include "util/RunError.h"
@@ -14,12 +14,6 @@
 #include <fstream>
 
 namespace {
-
-template <typename... Pieces>
-void Say(const Pieces&... pieces)
-{
-    TellConsoleAndTranscript(ScreenStream, pieces...);
-}
 
 ShardStatistics ReadStatisticsFile(const std::string& fileName)
 {
@@ -42,22 +36,24 @@ InputOutcome MergedOutcome(const std::vector<InputFileRecords>& files, std::uint
 
 }  // namespace
 
-int RunMergedAnalysis()
+int RunMergedAnalysis(Run& run)
 {
     const auto start = std::chrono::steady_clock::now();
-    StatisticsMerge merge(RunStatisticsHeader());
-    for (const std::string& fileName : Merge_Statistics_Files) {
-        Say("\nReading statistics file: ", fileName, "... ");
+    std::ostream& transcript = run.TranscriptStream;
+    StatisticsMerge merge(RunStatisticsHeader(run));
+    for (const std::string& fileName : run.Parameters.ScaleOut.Merge_Statistics_Files) {
+        TellConsoleAndTranscript(transcript, "\nReading statistics file: ", fileName, "... ");
         const ShardStatistics shard = ReadStatisticsFile(fileName);
         merge.Add(shard, fileName);
-        Say("OK.\n", "Valid DNA sequences in file:          ", shard.Statistics.Sequences, "\n");
+        TellConsoleAndTranscript(transcript, "OK.\n", "Valid DNA sequences in file:          ",
+                                 shard.Statistics.Sequences, "\n");
     }
-    Say("Total merged valid DNA sequences:     ", merge.Statistics().Sequences, "\n");
-    TellMissingTaxonomyIds(merge.MissingTaxonomyIds());
-    WriteRunStatisticsFile(merge.Header(), merge.Statistics(), merge.Taxa());
+    TellConsoleAndTranscript(transcript, "Total merged valid DNA sequences:     ", merge.Statistics().Sequences, "\n");
+    TellMissingTaxonomyIds(transcript, merge.MissingTaxonomyIds());
+    WriteRunStatisticsFile(run, merge.Header(), merge.Statistics(), merge.Taxa());
     const std::vector<InputFileRecords> files = merge.Files();
     const InputOutcome outcome = MergedOutcome(files, merge.Statistics().Sequences);
-    TaxonCounts taxa = RunCountsTaxa() ? merge.TakeTaxa() : TaxonCounts{};
-    const ReportModel model = BuildRunReportModel(merge.TakeStatistics(), std::move(taxa));
-    return FinishRun(model, outcome, files, start);
+    TaxonCounts taxa = RunCountsTaxa(run.Parameters) ? merge.TakeTaxa() : TaxonCounts{};
+    const ReportModel model = BuildRunReportModel(run.Items, merge.TakeStatistics(), std::move(taxa));
+    return FinishRun(run, model, outcome, files, start);
 }

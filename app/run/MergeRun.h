@@ -4,4 +4,6 @@
 // primers, enzymes and counting settings, added up in the order given, and
 // every report and the page are written from the sum, as one run over all
 // the shards' inputs writes them. Returns the exit status as RunAnalysis.
-int RunMergedAnalysis();
+struct Run;
+
+int RunMergedAnalysis(Run& run);

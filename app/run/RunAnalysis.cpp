@@ -1,19 +1,19 @@
 #include "app/run/RunAnalysis.h"
 
+#include "app/outputs/OutputCheck.h"
+#include "app/outputs/RunReports.h"
+#include "app/outputs/RunStatisticsFile.h"
+#include "app/run/MergeRun.h"
+#include "app/run/Run.h"
+#include "app/run/RunFinish.h"
 #include "app/sequence/GroupedAmpliconFiles.h"
 #include "app/sequence/MatchingEngine.h"
-#include "app/outputs/OutputCheck.h"
-#include "app/run/Quorin_globals.h"
-#include "app/run/RunFinish.h"
-#include "app/outputs/RunReports.h"
 #include "app/sequence/RunStatistics.h"
-#include "app/setup/RunTaxonomy.h"
 #include "app/sequence/SequenceCommit.h"
 #include "app/sequence/SequenceEvaluator.h"
 #include "app/sequence/SequenceLoop.h"
 #include "app/sequence/parallel/EvaluationPool.h"
-#include "app/run/MergeRun.h"
-#include "app/outputs/RunStatisticsFile.h"
+#include "app/setup/RunTaxonomy.h"
 
 #include <chrono>
 #include <memory>
@@ -23,54 +23,69 @@ namespace {
 
 std::ostream* IfOpen(std::ofstream& stream) { return stream.is_open() ? &stream : nullptr; }
 
-SequenceOutputs RunOutputs()
+SequenceOutputs RunOutputs(Run& run)
 {
+    const OutputParameters& parameters = run.Parameters.Outputs;
     SequenceOutputs outputs;
-    outputs.Accepted = IfOpen(AcceptedStream);
-    outputs.RejectedNoPrimers = IfOpen(Rejected_No_Primers_Stream);
-    outputs.RejectedNoEnzymes = IfOpen(Rejected_No_Enzymes_Stream);
-    outputs.AcceptedFormat = RoutedSequenceFormat(Drop_Blanks_From_Accepted);
-    outputs.RejectedFormat = RoutedSequenceFormat(Drop_Blanks_From_Rejected);
+    outputs.Accepted = IfOpen(run.Sequences.Accepted);
+    outputs.RejectedNoPrimers = IfOpen(run.Sequences.RejectedNoPrimers);
+    outputs.RejectedNoEnzymes = IfOpen(run.Sequences.RejectedNoEnzymes);
+    outputs.AcceptedFormat = RoutedSequenceFormat(parameters.Drop_Blanks_From_Accepted);
+    outputs.RejectedFormat = RoutedSequenceFormat(parameters.Drop_Blanks_From_Rejected);
     return outputs;
 }
 
-EvaluationSettings RunEvaluationSettings()
+EvaluationSettings RunEvaluationSettings(const Run& run)
 {
+    const RunParameters& p = run.Parameters;
     EvaluationSettings settings;
-    settings.MaxDegenerationBetweenPrimers = Max_Degeneration_Between_Primers;
-    settings.MaxFragmentDegeneration = Max_Fragment_Degeneration;
-    settings.RevertWhenNoMatch = Revert_DNA_When_No_Match;
-    settings.MinAmpliconLength = static_cast<std::uint32_t>(Min_Amplicon_Length);
-    settings.MaxAmpliconLength = static_cast<std::uint32_t>(Max_Amplicon_Length);
-    settings.MismatchPositions = !Sequence_Table_File_Name.empty();
+    settings.MaxDegenerationBetweenPrimers = p.Primers.Max_Degeneration_Between_Primers;
+    settings.MaxFragmentDegeneration = p.Enzymes.Max_Fragment_Degeneration;
+    settings.RevertWhenNoMatch = p.Primers.Revert_DNA_When_No_Match;
+    settings.MinAmpliconLength = static_cast<std::uint32_t>(p.PrimerRules.Min_Amplicon_Length);
+    settings.MaxAmpliconLength = static_cast<std::uint32_t>(p.PrimerRules.Max_Amplicon_Length);
+    settings.MismatchPositions = !p.Taxonomy.Sequence_Table_File_Name.empty();
     // A primers-only run has no enzyme to ask for: the pair alone accepts,
     // or every amplicon would be rejected for want of a cut.
-    settings.AcceptedRequiresEnzymeMatch = Accepted_Requires_Enzyme_Match && !Enzymes.empty();
+    settings.AcceptedRequiresEnzymeMatch = p.Outputs.Accepted_Requires_Enzyme_Match && !run.Items.Enzymes.empty();
     return settings;
 }
 
-// The grouped amplicon files of every pair, emptied; null when not wanted.
-std::unique_ptr<GroupedAmpliconFiles> CreateGroupFiles()
+SequenceReading RunSequenceReading(const Run& run)
 {
-    if (!GroupAcceptedIntoFiles) return nullptr;
+    SequenceReading reading;
+    reading.MaxDegeneration = run.Parameters.Input.Max_DNA_Degeneration;
+    reading.UAsT = run.Parameters.InputFormats.Read_U_As_T;
+    reading.Interactive = run.ParameterFile.Interactive;
+    return reading;
+}
+
+// The grouped amplicon files of every pair, emptied; null when not wanted.
+std::unique_ptr<GroupedAmpliconFiles> CreateGroupFiles(const Run& run)
+{
+    const OutputParameters& outputs = run.Parameters.Outputs;
+    if (!outputs.Group_Accepted_Into_Files) return nullptr;
     std::vector<std::string> names;
-    names.reserve(ForwardPrimers.size() * ReversePrimers.size());
-    for (const ForwardPrimer& forward : ForwardPrimers)
-        for (const ReversePrimer& reverse : ReversePrimers)
-            names.push_back(GroupedFileName(Accepted_File_Name, forward.Name, reverse.Name));
-    auto files = std::make_unique<GroupedAmpliconFiles>(AcceptedDirectoryRoot, names, UseLocaleSettings);
+    names.reserve(run.Items.Forward.size() * run.Items.Reverse.size());
+    for (const ForwardPrimer& forward : run.Items.Forward)
+        for (const ReversePrimer& reverse : run.Items.Reverse)
+            names.push_back(GroupedFileName(outputs.Accepted_File_Name, forward.Name, reverse.Name));
+    auto files = std::make_unique<GroupedAmpliconFiles>(run.Sequences.AcceptedDirectory, names,
+                                                        outputs.Use_Locale_Settings);
     files->CreateAll();
     return files;
 }
 
 // The sequence table, opened; null when not wanted.
-std::unique_ptr<SequenceTable> CreateSequenceTable()
+std::unique_ptr<SequenceTable> CreateSequenceTable(const Run& run)
 {
-    if (Sequence_Table_File_Name.empty()) return nullptr;
-    const std::string path = OutputPath(OutputDirectoryRoot, Sequence_Table_File_Name);
-    return std::make_unique<SequenceTable>(
-        path, path,
-        SequenceTableNames{ReportNamesOf(ForwardPrimers), ReportNamesOf(ReversePrimers), ReportNamesOf(Enzymes)});
+    const std::string& fileName = run.Parameters.Taxonomy.Sequence_Table_File_Name;
+    if (fileName.empty()) return nullptr;
+    const std::string path = OutputPath(run.ResultsDirectory, fileName);
+    return std::make_unique<SequenceTable>(path, path,
+                                           SequenceTableNames{ReportNamesOf(run.Items.Forward),
+                                                              ReportNamesOf(run.Items.Reverse),
+                                                              ReportNamesOf(run.Items.Enzymes)});
 }
 
 // What the loop leaves for the reports and the page.
@@ -81,22 +96,31 @@ struct CollectedInput {
     std::uint64_t missingTaxonomyIds = 0;
 };
 
+// The lineages of the taxonomy files, when the run names any.
+const TaxonomyTable* RunLineages(const Run& run)
+{
+    return run.Parameters.Taxonomy.Taxonomy_File_Names.empty() ? nullptr : &run.Lineages;
+}
+
 // What the commit writes besides the statistics and the routed sequences,
 // owned for the length of the loop; each is null when not wanted.
 struct CommitSinks {
-    explicit CommitSinks(const RunStatistics& statistics)
-        : grouped(CreateGroupFiles()),
-          lineage(Taxonomy_File_Names.empty() ? nullptr : &TaxonomyLineages, static_cast<std::size_t>(Taxonomy_Rank)),
-          tally(RunTalliesTaxa() ? std::make_unique<TaxonTally>(statistics.nF, statistics.nR, statistics.nE) : nullptr),
-          table(CreateSequenceTable())
+    CommitSinks(Run& run, const RunStatistics& statistics)
+        : run_(run),
+          grouped(CreateGroupFiles(run)),
+          lineage(RunLineages(run), static_cast<std::size_t>(run.Parameters.Taxonomy.Taxonomy_Rank)),
+          tally(RunTalliesTaxa(run.Parameters)
+                    ? std::make_unique<TaxonTally>(statistics.nF, statistics.nR, statistics.nE)
+                    : nullptr),
+          table(CreateSequenceTable(run))
     {
     }
 
     SequenceOutputs Outputs()
     {
-        SequenceOutputs outputs = RunOutputs();
+        SequenceOutputs outputs = RunOutputs(run_);
         outputs.Grouped = grouped.get();
-        outputs.Lineage = RunNeedsLineages() ? &lineage : nullptr;
+        outputs.Lineage = RunNeedsLineages(run_.Parameters) ? &lineage : nullptr;
         outputs.Taxa = tally.get();
         outputs.Table = table.get();
         return outputs;
@@ -107,56 +131,54 @@ struct CommitSinks {
     {
         if (grouped) grouped->FlushAll();
         if (table) table->Close();
-        TellMissingTaxonomyIds(lineage.MissingIds());
+        TellMissingTaxonomyIds(run_.TranscriptStream, lineage.MissingIds());
         return tally ? tally->TakeCounts() : TaxonCounts{};
     }
 
+    Run& run_;
     std::unique_ptr<GroupedAmpliconFiles> grouped;
     RecordLineage lineage;
     std::unique_ptr<TaxonTally> tally;
     std::unique_ptr<SequenceTable> table;
 };
 
-CollectedInput CollectStatistics(RunStatistics& statistics)
+CollectedInput CollectStatistics(Run& run, RunStatistics& statistics)
 {
-    CommitSinks sinks(statistics);
+    CommitSinks sinks(run, statistics);
     SequenceOutputs outputs = sinks.Outputs();
-    const RunItems items{ForwardPrimers, ReversePrimers, Enzymes};
-    const EvaluationSettings settings = RunEvaluationSettings();
-    SequenceMatcher matcher = MakeSequenceMatcher(CountedPrimerEnzymeParams, items, RequestedEngine());
+    const RunItems items{run.Items.Forward, run.Items.Reverse, run.Items.Enzymes};
+    const EvaluationSettings settings = RunEvaluationSettings(run);
+    SequenceMatcher matcher = MakeSequenceMatcher(run.CountedMatching, items, RequestedEngine());
     SequenceEvaluator evaluator(items, settings, matcher);
     SequenceCommit commit(outputs, statistics);
-    SequenceReading reading;
-    reading.MaxDegeneration = Max_DNA_Degeneration;
-    reading.UAsT = Read_U_As_T;
-    SequenceLoop loop(evaluator, commit, reading, ScreenStream);
+    SequenceLoop loop(evaluator, commit, RunSequenceReading(run), run.TranscriptStream);
     // One thread keeps the loop as it always was: no batches, no hand-over.
-    const std::size_t threads = EvaluationThreads(Threads);
+    const std::size_t threads = EvaluationThreads(run.Parameters.Performance.Threads);
     std::unique_ptr<EvaluationPool> pool;
     if (threads > 1) {
-        pool = MakeEvaluationPool(threads, CountedPrimerEnzymeParams, items, settings, RequestedEngine());
+        pool = MakeEvaluationPool(threads, run.CountedMatching, items, settings, RequestedEngine());
         loop.EvaluateInParallel(*pool);
     }
-    loop.ProcessFiles(DNA_FileNames);
+    loop.ProcessFiles(run.Parameters.Input.DNA_File_Names);
     TaxonCounts taxa = sinks.Finish();
     return {loop.Outcome(), loop.Files(), std::move(taxa), sinks.lineage.MissingIds()};
 }
 
 }  // namespace
 
-int RunAnalysis()
+int RunAnalysis(Run& run)
 {
-    if (!Merge_Statistics_Files.empty()) return RunMergedAnalysis();
+    if (!run.Parameters.ScaleOut.Merge_Statistics_Files.empty()) return RunMergedAnalysis(run);
     const auto start = std::chrono::steady_clock::now();
-    RunStatistics statistics(ForwardPrimers.size(), ReversePrimers.size(), Enzymes.size());
-    CollectedInput input = CollectStatistics(statistics);
-    StatisticsHeader header = RunStatisticsHeader();
+    RunStatistics statistics(run.Items.Forward.size(), run.Items.Reverse.size(), run.Items.Enzymes.size());
+    CollectedInput input = CollectStatistics(run, statistics);
+    StatisticsHeader header = RunStatisticsHeader(run);
     header.Files = input.files;
     header.MissingTaxonomyIds = input.missingTaxonomyIds;
-    WriteRunStatisticsFile(header, statistics, input.taxa);
+    WriteRunStatisticsFile(run, header, statistics, input.taxa);
     // A statistics file always carries the taxa; the reports and the page
     // see them only when one of them asks.
-    TaxonCounts taxa = RunCountsTaxa() ? std::move(input.taxa) : TaxonCounts{};
-    const ReportModel model = BuildRunReportModel(std::move(statistics), std::move(taxa));
-    return FinishRun(model, input.outcome, input.files, start);
+    TaxonCounts taxa = RunCountsTaxa(run.Parameters) ? std::move(input.taxa) : TaxonCounts{};
+    const ReportModel model = BuildRunReportModel(run.Items, std::move(statistics), std::move(taxa));
+    return FinishRun(run, model, input.outcome, input.files, start);
 }

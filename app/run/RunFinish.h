@@ -5,6 +5,7 @@
 
 #include "app/sequence/InputOutcome.h"
 #include "app/reports/ReportModel.h"
+#include "app/run/Run.h"
 
 #include <chrono>
 #include <vector>
@@ -12,5 +13,5 @@
 // Returns the exit status: AbortExitStatus when a DNA file could not be
 // read or no valid sequence was analysed, else 0. `start` is when the run
 // began: the page tells the time of everything before it.
-int FinishRun(const ReportModel& model, const InputOutcome& outcome, const std::vector<InputFileRecords>& files,
+int FinishRun(Run& run, const ReportModel& model, const InputOutcome& outcome, const std::vector<InputFileRecords>& files,
               std::chrono::steady_clock::time_point start);

@@ -2,28 +2,19 @@
 
 #include "app/run/CommandLine.h"
 #include "app/run/CreatedDirectories.h"
-#include "app/run/Quorin_globals.h"
-#include "app/setup/SetUp.h"
+#include "app/run/Run.h"
 #include "app/run/RunAnalysis.h"
 #include "app/run/RunStop.h"
+#include "app/setup/SetUp.h"
 
 #include <iostream>
 
 namespace {
 
 // The transcript takes the stop as well while it can still be written.
-int ShowStop(const RunError& error)
+int ShowStop(Run& run, const RunError& error)
 {
-    std::ostream* transcript = ScreenStream.is_open() && ScreenStream.good() ? &ScreenStream : nullptr;
-    return ReportStop(error, std::cout, std::cerr, transcript);
-}
-
-// Closed before their directories go; nothing of them is kept.
-void CloseSetUpStreams()
-{
-    for (std::ofstream* stream : {&ScreenStream, &AcceptedStream, &Rejected_No_Primers_Stream,
-                                  &Rejected_No_Enzymes_Stream})
-        if (stream->is_open()) stream->close();
+    return ReportStop(error, std::cout, std::cerr, WritableTranscript(run));
 }
 
 }  // namespace
@@ -31,18 +22,19 @@ void CloseSetUpStreams()
 int RunQuorin(int argc, const char* const* argv)
 {
     if (HandleInformationalOption(argc, argv)) return 0;
+    Run run;
     CreatedDirectories created;
     try {
-        ProcessParams(argc, argv, created);
+        ProcessParams(run, argc, argv, created);
     } catch (const RunError& error) {
-        const int status = ShowStop(error);
-        CloseSetUpStreams();
+        const int status = ShowStop(run, error);
+        CloseSetUpStreams(run);
         created.RemoveAll();
         return status;
     }
     try {
-        return RunAnalysis();
+        return RunAnalysis(run);
     } catch (const RunError& error) {
-        return ShowStop(error);
+        return ShowStop(run, error);
     }
 }

@@ -9,6 +9,7 @@
 struct SequenceReading {
     int MaxDegeneration = 4;  // Max_DNA_Degeneration
     bool UAsT = true;         // Read_U_As_T
+    bool Interactive = false; // parameter file asked for at the prompt: unread files wait for a key
 };
 
 // "line 1234: 'Z' (0x5A) is not a nucleotide letter accepted by

@@ -37,7 +37,7 @@ void SequenceLoop::ProcessFile(const std::string& fileName)
     if (!source_.Open(fileName)) {
         unreadFiles_.push_back(ShownName(fileName));
         Say("FAILED.\n*****   ", source_.OpenFailure(), "\n\n");
-        WaitAnyKeyWithMessage();
+        WaitAnyKeyWithMessage(reading_.Interactive);
         return;
     }
     Say("OK.\n");

@@ -4,6 +4,9 @@
 // only what is written (report names, histogram limits, Threads) are not
 // among them.
 
+#include "app/setup/RunParameters.h"
+#include "nucleotide/PrimerEnzymeParameters.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,5 +14,6 @@
 // Name, value text; in the order of the table in CountingSettings.cpp.
 using CountingSettings = std::vector<std::pair<std::string, std::string>>;
 
-// The run's own counting settings, read from the run parameters.
-CountingSettings RunCountingSettings();
+// The run's own counting settings: its parameters, with the matching
+// rules as counted.
+CountingSettings RunCountingSettings(const RunParameters& parameters, const PrimerEnzymeParameters& counted);

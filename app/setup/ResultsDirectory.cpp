@@ -1,7 +1,6 @@
 #include "app/setup/ResultsDirectory.h"
 
 #include "app/outputs/OutputCheck.h"
-#include "app/run/Quorin_globals.h"
 #include "app/run/CreatedDirectories.h"
 #include "util/ConsoleUtils.h"
 #include "util/FileName.h"
@@ -18,83 +17,86 @@ std::string PathIn(const std::string& directory, const std::string& name)
     return directory.empty() ? name : directory + "/" + name;
 }
 
-void NameResultsDirectory()
+std::string ResultsDirectoryName(const OutputParameters& outputs)
 {
-    if (!OutputDirectoryAppendDate) return;
-    if (!OutputDirectoryRoot.empty()) OutputDirectoryRoot += "_";
-    AppendCurrentDateTime(OutputDirectoryRoot);
-}
-
-// The copy never overwrites: a second run into the same undated results
-// directory stops here instead of mixing two analyses.
-void CopyParameterFile(const std::string& logDirectory)
-{
-    if (!WriteCopyIntoDirectory(Parameters_FileName, Parameters_FileText, logDirectory))
-        throw RunError("FileSystem ERROR: original parameters file cannot be copied into directory with results.");
-}
-
-void OpenTranscriptAndShowTitle(const std::string& logDirectory)
-{
-    OpenFileTrunc(ScreenStream, logDirectory, "screen_output.txt", UseLocaleSettings);
-    ProgramTitle(std::cout, ProgramDescriptiveName, ProgramTitleLine);
-    ProgramTitle(ScreenStream, ProgramDescriptiveName, ProgramTitleLine);
+    std::string name = outputs.Output_Directory_Root;
+    if (!outputs.Output_Directory_Append_Date) return name;
+    if (!name.empty()) name += "_";
+    AppendCurrentDateTime(name);
+    return name;
 }
 
 template <typename Write>
-void WriteLogFile(const std::string& logDirectory, const std::string& fileName, Write write)
+void WriteLogFile(const std::string& logDirectory, const std::string& fileName, bool useLocaleSettings, Write write)
 {
     std::ofstream out;
-    OpenFileTrunc(out, logDirectory, fileName, UseLocaleSettings);
+    OpenFileTrunc(out, logDirectory, fileName, useLocaleSettings);
     write(out);
     CloseOutputFile(out, logDirectory, fileName);
 }
 
-// Both listings show the values after normalisation.
-void WriteParameterListings(const std::string& logDirectory)
+void WriteVersionAndDate(std::ostream& out)
 {
-    WriteLogFile(logDirectory, "effective_params_2.txt", [](std::ostream& out) { EnzParams.WriteToStream(out); });
-    WriteLogFile(logDirectory, "effective_params_1.txt",
-                 [](std::ostream& out) { EnzParams.WriteComprehensiveToStream(out); });
-}
-
-void WriteVersionAndDate(const std::string& logDirectory)
-{
-    WriteLogFile(logDirectory, "version_and_date.txt", [](std::ostream& out) {
-        std::string stamp;
-        AppendCurrentDateTime(stamp);
-        out << "Analysis was started on: " << stamp << "\n\n" << "Analyzing tool: " << ProgramTitleLine << "\n\n";
-    });
-}
-
-// A stream whose file name is empty stays closed; writing to it does nothing.
-void OpenSequenceOutputs(CreatedDirectories& created)
-{
-    if (!Accepted_File_Name.empty()) {
-        AcceptedDirectoryRoot = PathIn(OutputDirectoryRoot, "accepted_sequences");
-        created.Create(AcceptedDirectoryRoot);
-    }
-    if (!Rejected_No_Primers.empty() || !Rejected_No_Enzymes.empty()) {
-        RejectedDirectoryRoot = PathIn(OutputDirectoryRoot, "rejected_sequences");
-        created.Create(RejectedDirectoryRoot);
-    }
-    OpenFileTrunc(Rejected_No_Primers_Stream, RejectedDirectoryRoot, Rejected_No_Primers, UseLocaleSettings);
-    OpenFileTrunc(Rejected_No_Enzymes_Stream, RejectedDirectoryRoot, Rejected_No_Enzymes, UseLocaleSettings);
-    OpenFileTrunc(AcceptedStream, AcceptedDirectoryRoot, Accepted_File_Name, UseLocaleSettings);
+    std::string stamp;
+    AppendCurrentDateTime(stamp);
+    out << "Analysis was started on: " << stamp << "\n\n" << "Analyzing tool: " << ProgramTitleLine << "\n\n";
 }
 
 }  // namespace
 
-std::string CreateResultsDirectoryAndLog(CreatedDirectories& created)
+std::string CreateResultsDirectory(const OutputParameters& outputs, CreatedDirectories& created)
 {
-    NameResultsDirectory();
-    created.Create(OutputDirectoryRoot);
-    const std::string logDirectory = PathIn(OutputDirectoryRoot, "log_of_analysis");
+    std::string directory = ResultsDirectoryName(outputs);
+    created.Create(directory);
+    return directory;
+}
+
+std::string CreateAnalysisLog(const std::string& resultsDirectory, CreatedDirectories& created)
+{
+    std::string logDirectory = PathIn(resultsDirectory, "log_of_analysis");
     created.Create(logDirectory);
-    CopyParameterFile(logDirectory);
-    OpenTranscriptAndShowTitle(logDirectory);
-    WriteParameterListings(logDirectory);
-    WriteVersionAndDate(logDirectory);
-    // A merge writes no sequence: the shards wrote theirs.
-    if (Merge_Statistics_Files.empty()) OpenSequenceOutputs(created);
     return logDirectory;
+}
+
+void CopyParameterFile(const ParameterFileInput& parameterFile, const std::string& logDirectory)
+{
+    if (!WriteCopyIntoDirectory(parameterFile.Name, parameterFile.Text, logDirectory))
+        throw RunError("FileSystem ERROR: original parameters file cannot be copied into directory with results.");
+}
+
+std::ofstream OpenTranscriptAndShowTitle(const std::string& logDirectory, bool useLocaleSettings)
+{
+    std::ofstream transcript;
+    OpenFileTrunc(transcript, logDirectory, "screen_output.txt", useLocaleSettings);
+    ProgramTitle(std::cout, ProgramDescriptiveName, ProgramTitleLine);
+    ProgramTitle(transcript, ProgramDescriptiveName, ProgramTitleLine);
+    return transcript;
+}
+
+void WriteAnalysisLog(const TxtParamChain& chain, const std::string& logDirectory, bool useLocaleSettings)
+{
+    WriteLogFile(logDirectory, "effective_params_2.txt", useLocaleSettings,
+                 [&](std::ostream& out) { chain.WriteToStream(out); });
+    WriteLogFile(logDirectory, "effective_params_1.txt", useLocaleSettings,
+                 [&](std::ostream& out) { chain.WriteComprehensiveToStream(out); });
+    WriteLogFile(logDirectory, "version_and_date.txt", useLocaleSettings, WriteVersionAndDate);
+}
+
+SequenceStreams OpenSequenceOutputs(const OutputParameters& outputs, const std::string& resultsDirectory,
+                                    CreatedDirectories& created)
+{
+    SequenceStreams streams;
+    if (!outputs.Accepted_File_Name.empty()) {
+        streams.AcceptedDirectory = PathIn(resultsDirectory, "accepted_sequences");
+        created.Create(streams.AcceptedDirectory);
+    }
+    if (!outputs.Rejected_No_Primers.empty() || !outputs.Rejected_No_Enzymes.empty()) {
+        streams.RejectedDirectory = PathIn(resultsDirectory, "rejected_sequences");
+        created.Create(streams.RejectedDirectory);
+    }
+    const bool locale = outputs.Use_Locale_Settings;
+    OpenFileTrunc(streams.RejectedNoPrimers, streams.RejectedDirectory, outputs.Rejected_No_Primers, locale);
+    OpenFileTrunc(streams.RejectedNoEnzymes, streams.RejectedDirectory, outputs.Rejected_No_Enzymes, locale);
+    OpenFileTrunc(streams.Accepted, streams.AcceptedDirectory, outputs.Accepted_File_Name, locale);
+    return streams;
 }

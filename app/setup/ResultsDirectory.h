@@ -1,14 +1,37 @@
 #pragma once
-// The results directory and the analysis log of a run.
+// The results directory of a run, its analysis log and its sequence
+// streams. Every failure throws a RunError; the directories made until then
+// are listed in `created`, for the stopped set-up to remove.
 
+#include "app/run/Run.h"
+#include "app/setup/RunParameters.h"
+
+#include <fstream>
 #include <string>
 
 class CreatedDirectories;
 
-// Names and creates the results directory (OutputDirectoryRoot, date-stamped
-// on request), its log directory with a copy of the parameter file, the
-// transcript ScreenStream (after showing the title), both parameter
-// listings and the version file; then the sequence subdirectories and
-// streams. Returns the log directory. Any failure throws a RunError; the
-// directories made until then are in `created`.
-std::string CreateResultsDirectoryAndLog(CreatedDirectories& created);
+// Names (Output_Directory_Root, date-stamped on request) and creates the
+// results directory; returns its name.
+std::string CreateResultsDirectory(const OutputParameters& outputs, CreatedDirectories& created);
+
+// Creates log_of_analysis inside the results directory; returns its name.
+std::string CreateAnalysisLog(const std::string& resultsDirectory, CreatedDirectories& created);
+
+// The copy of the parameter file as read. It never overwrites: a second run
+// into the same undated results directory stops here instead of mixing two
+// analyses.
+void CopyParameterFile(const ParameterFileInput& parameterFile, const std::string& logDirectory);
+
+// Shows the title on the console, opens the transcript in the log directory
+// and writes the title there.
+std::ofstream OpenTranscriptAndShowTitle(const std::string& logDirectory, bool useLocaleSettings);
+
+// Both parameter listings (the values after normalisation) and the version
+// file.
+void WriteAnalysisLog(const TxtParamChain& chain, const std::string& logDirectory, bool useLocaleSettings);
+
+// The subdirectories and streams of the sequence outputs the parameters
+// name; the others stay closed.
+SequenceStreams OpenSequenceOutputs(const OutputParameters& outputs, const std::string& resultsDirectory,
+                                    CreatedDirectories& created);

@@ -1,6 +1,5 @@
 #include "app/setup/RunTaxonomy.h"
 
-#include "app/run/Quorin_globals.h"
 #include "util/ConsoleUtils.h"
 
 // The taxa tables, the profile matching and the resolution report's taxa
@@ -8,26 +7,35 @@
 // The page draws them when the run has them, or when taxonomy files say the
 // user wants taxa: counting costs about as much again as the histograms,
 // more than a page alone should add.
-bool RunCountsTaxa()
+bool RunCountsTaxa(const RunParameters& p)
 {
     // Profiles are matched against the taxa behind each predicted length.
-    if (!Observed_Profile_File_Names.empty()) return true;
-    const bool pageWithTaxonomy = !Html_Report_File_Name.empty() && !Taxonomy_File_Names.empty();
-    return !Taxa_Coverage_File_Name.empty() || !TRF_Taxa_File_Name.empty() || !Resolution_Output_File_Name.empty() ||
-           pageWithTaxonomy;
+    if (!p.ObservedProfiles.Observed_Profile_File_Names.empty()) return true;
+    const TaxonomyParameters& taxonomy = p.Taxonomy;
+    const bool pageWithTaxonomy = !p.HtmlReport.Html_Report_File_Name.empty() && !taxonomy.Taxonomy_File_Names.empty();
+    return !taxonomy.Taxa_Coverage_File_Name.empty() || !taxonomy.TRF_Taxa_File_Name.empty() ||
+           !p.ResolvingPower.Resolution_Output_File_Name.empty() || pageWithTaxonomy;
 }
 
 // A statistics file carries the taxa whatever this run reports, so that a
 // merge of shards can write every taxa output.
-bool RunTalliesTaxa() { return RunCountsTaxa() || !Statistics_Output_File_Name.empty(); }
+bool RunTalliesTaxa(const RunParameters& p)
+{
+    return RunCountsTaxa(p) || !p.ScaleOut.Statistics_Output_File_Name.empty();
+}
 
-bool RunNeedsLineages() { return RunTalliesTaxa() || !Sequence_Table_File_Name.empty(); }
+bool RunNeedsLineages(const RunParameters& p)
+{
+    return RunTalliesTaxa(p) || !p.Taxonomy.Sequence_Table_File_Name.empty();
+}
 
 // A merge reads no sequence and looks up no lineage.
-void LoadRunTaxonomy()
+TaxonomyTable LoadRunTaxonomy(const RunParameters& p)
 {
-    if (Merge_Statistics_Files.empty() && RunNeedsLineages() && !Taxonomy_File_Names.empty())
-        TaxonomyLineages = ReadTaxonomyFiles(Taxonomy_File_Names);
+    const std::vector<std::string>& files = p.Taxonomy.Taxonomy_File_Names;
+    if (p.ScaleOut.Merge_Statistics_Files.empty() && RunNeedsLineages(p) && !files.empty())
+        return ReadTaxonomyFiles(files);
+    return {};
 }
 
 std::string MissingTaxonomyIdsNote(std::uint64_t missing)
@@ -38,9 +46,9 @@ std::string MissingTaxonomyIdsNote(std::uint64_t missing)
            " not in the taxonomy files; " + (one ? "its taxon is" : "their taxon is") + " Unclassified.";
 }
 
-void TellMissingTaxonomyIds(std::uint64_t missing)
+void TellMissingTaxonomyIds(std::ostream& transcript, std::uint64_t missing)
 {
     const std::string note = MissingTaxonomyIdsNote(missing);
     if (note.empty()) return;
-    TellConsoleAndTranscript(ScreenStream, '\n', note, '\n');
+    TellConsoleAndTranscript(transcript, '\n', note, '\n');
 }

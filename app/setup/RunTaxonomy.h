@@ -3,23 +3,27 @@
 // parameters. Without a taxa output nothing of it runs in the sequence
 // loop: no title is parsed for a lineage and nothing is counted.
 
+#include "app/setup/RunParameters.h"
+#include "app/taxonomy/TaxonomyFile.h"
+
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 // True when an output reads the taxon counts of the report model.
-bool RunCountsTaxa();
+bool RunCountsTaxa(const RunParameters& parameters);
 // True when the sequence loop counts taxa: an output reads them, or the
 // statistics file carries them.
-bool RunTalliesTaxa();
+bool RunTalliesTaxa(const RunParameters& parameters);
 // True when the run needs each record's lineage: it tallies taxa, or
 // writes the sequence table.
-bool RunNeedsLineages();
-// Set-up: reads Taxonomy_File_Names into TaxonomyLineages when the run
-// needs lineages; a file that does not open or a malformed line throws a
+bool RunNeedsLineages(const RunParameters& parameters);
+// Set-up: the lineages of Taxonomy_File_Names when the run needs lineages,
+// else none; a file that does not open or a malformed line throws a
 // RunError before anything is created.
-void LoadRunTaxonomy();
+TaxonomyTable LoadRunTaxonomy(const RunParameters& parameters);
 // The line told once after the loop when `missing` records had an id the
 // taxonomy files do not hold; empty when there were none.
 std::string MissingTaxonomyIdsNote(std::uint64_t missing);
 // The note above on the console and in the transcript; nothing when none.
-void TellMissingTaxonomyIds(std::uint64_t missing);
+void TellMissingTaxonomyIds(std::ostream& transcript, std::uint64_t missing);

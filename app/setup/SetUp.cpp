@@ -1,9 +1,10 @@
 #include "app/setup/SetUp.h"
 
-#include "app/run/Quorin_globals.h"
+#include "app/run/Run.h"
 #include "app/setup/MatchSettings.h"
+#include "app/setup/PrimersAndEnzymes.h"
+#include "app/setup/ProfileSetUp.h"
 #include "app/setup/ResultsDirectory.h"
-#include "app/outputs/RunProfiles.h"
 #include "app/setup/RunTaxonomy.h"
 #include "params/TxtParamExcept.h"
 #include "util/ConsoleUtils.h"
@@ -17,10 +18,10 @@ namespace {
 constexpr const char* SetupSeparator = "\n-------------------------------------------------\n";
 
 // Nothing is written yet when the file is wrong: no results directory.
-void ReadParameterFile()
+ParameterFileInput ReadParameterFile(TxtParamChain& chain, const ParameterFileChoice& choice)
 {
     try {
-        Parameters_FileText = EnzParams.ReadFromFile(Parameters_FileName);
+        return {choice.FileName, chain.ReadFromFile(choice.FileName), choice.Interactive};
     } catch (const TxtParamExcept& error) {
         std::ostringstream text;
         error.Print(text);
@@ -31,17 +32,17 @@ void ReadParameterFile()
 // A merge reads statistics files instead of sequences: DNA_File_Names is
 // then not required, and a list of sequence files beside it would be read
 // by no one.
-void CheckRequiredParameters()
+void CheckRequiredParameters(TxtParamChain& chain, const RunParameters& parameters)
 {
-    if (!Merge_Statistics_Files.empty()) {
-        if (!DNA_FileNames.empty())
+    if (!parameters.ScaleOut.Merge_Statistics_Files.empty()) {
+        if (!parameters.Input.DNA_File_Names.empty())
             throw RunError("ERROR: DNA_File_Names is given with Merge_Statistics_Files: a merge reads no sequence; "
                            "leave DNA_File_Names out or empty.");
         // Waived, so that the merge's listings do not name it as missing.
-        EnzParams.FindParam("DNA_File_Names")->Waive();
+        chain.FindParam("DNA_File_Names")->Waive();
     }
-    if (EnzParams.CountRequiredNonSet() == 0) return;
-    EnzParams.WriteToStream(std::cout);
+    if (chain.CountRequiredNonSet() == 0) return;
+    chain.WriteToStream(std::cout);
     std::cout << '\n';
     throw RunError("ERROR: At least one REQUIRED parameter is not set.");
 }
@@ -52,78 +53,93 @@ void KeepDegeneration(std::int32_t& value) { value = std::clamp(value, 1, 4); }
 
 // Out-of-range values are corrected silently, here and nowhere else. The
 // listings show the corrected values, except for the matching rules: they
-// keep showing those as written.
-void NormaliseParameters()
+// keep showing those as written, and the run counts what this returns.
+PrimerEnzymeParameters NormaliseParameters(RunParameters& p)
 {
-    CountedPrimerEnzymeParams = CountedMatchSettings(GlobalPrimerEnzymeParams);
-    KeepDegeneration(Max_DNA_Degeneration);
-    KeepDegeneration(Max_Primer_Degeneration);
-    RaiseTo(Max_Degeneration_Between_Primers, -1);
-    RaiseTo(Number_of_Best_Primer_Histograms, -1);
-    RaiseTo(Minimal_Primer_Histogram_Entries, 0);
-    RaiseTo(Max_Fragment_Degeneration, -1);
-    RaiseTo(Number_of_Best_Results, 0);
-    RaiseTo(Number_of_Best_Histograms, -1);
-    RaiseTo(Minimal_Histogram_Entries, 0);
-    KeepDegeneration(Max_Enzyme_Degeneration);
-    RaiseTo(Html_Report_Combinations, 0);
-    RaiseTo(Taxonomy_Rank, 1);
-    RaiseTo(Threads, 0);
-    RaiseTo(Min_Amplicon_Length, 0);
-    RaiseTo(Max_Amplicon_Length, 0);
+    KeepDegeneration(p.Input.Max_DNA_Degeneration);
+    KeepDegeneration(p.Primers.Max_Primer_Degeneration);
+    RaiseTo(p.Primers.Max_Degeneration_Between_Primers, -1);
+    RaiseTo(p.Outputs.Number_of_Best_Primer_Histograms, -1);
+    RaiseTo(p.Outputs.Minimal_Primer_Histogram_Entries, 0);
+    RaiseTo(p.Enzymes.Max_Fragment_Degeneration, -1);
+    RaiseTo(p.Outputs.Number_of_Best_Results, 0);
+    RaiseTo(p.Outputs.Number_of_Best_Histograms, -1);
+    RaiseTo(p.Outputs.Minimal_Histogram_Entries, 0);
+    KeepDegeneration(p.Enzymes.Max_Enzyme_Degeneration);
+    RaiseTo(p.HtmlReport.Html_Report_Combinations, 0);
+    RaiseTo(p.Taxonomy.Taxonomy_Rank, 1);
+    RaiseTo(p.Performance.Threads, 0);
+    RaiseTo(p.PrimerRules.Min_Amplicon_Length, 0);
+    RaiseTo(p.PrimerRules.Max_Amplicon_Length, 0);
+    return CountedMatchSettings(p.Matching);
 }
 
 // Limits that leave no length would silently count nothing at all.
-void CheckAmpliconLengthLimits()
+void CheckAmpliconLengthLimits(const PrimerRuleParameters& rules)
 {
-    if (Max_Amplicon_Length == 0 || Min_Amplicon_Length <= Max_Amplicon_Length) return;
-    throw RunError("ERROR: Min_Amplicon_Length " + std::to_string(Min_Amplicon_Length) + " is above Max_Amplicon_Length " +
-                   std::to_string(Max_Amplicon_Length) + ": no amplicon length is allowed.");
+    if (rules.Max_Amplicon_Length == 0 || rules.Min_Amplicon_Length <= rules.Max_Amplicon_Length) return;
+    throw RunError("ERROR: Min_Amplicon_Length " + std::to_string(rules.Min_Amplicon_Length) +
+                   " is above Max_Amplicon_Length " + std::to_string(rules.Max_Amplicon_Length) +
+                   ": no amplicon length is allowed.");
 }
 
 // Grouped amplicon files are named after the accepted file.
-void CheckAcceptedGrouping()
+void CheckAcceptedGrouping(const OutputParameters& outputs)
 {
-    if (GroupAcceptedIntoFiles && Accepted_File_Name.empty())
+    if (outputs.Group_Accepted_Into_Files && outputs.Accepted_File_Name.empty())
         throw RunError("ERROR: Accepted_File_Name not set but Group_Accepted_Into_Files is true");
 }
 
 // The instrument only matters to the resolution report and the page's
 // shaded window; a run without either is not stopped for settings it never
 // reads.
-void CheckResolvingPowerSettings()
+void CheckResolvingPowerSettings(const RunParameters& p)
 {
-    if (Resolution_Output_File_Name.empty() && Html_Report_File_Name.empty()) return;
-    CheckResolutionSettings(RunResolutionSettings());
+    if (p.ResolvingPower.Resolution_Output_File_Name.empty() && p.HtmlReport.Html_Report_File_Name.empty()) return;
+    CheckResolutionSettings(RunResolutionSettings(p.ResolvingPower));
+}
+
+// Every combination of values, before anything is read or created.
+void CheckParameterCombinations(const RunParameters& parameters)
+{
+    CheckAcceptedGrouping(parameters.Outputs);
+    CheckResolvingPowerSettings(parameters);
+    CheckAmpliconLengthLimits(parameters.PrimerRules);
+    CheckObservedProfileSettings(parameters);
 }
 
 }  // namespace
 
-ResolutionSettings RunResolutionSettings()
+ResolutionSettings RunResolutionSettings(const ResolvingPowerParameters& parameters)
 {
     ResolutionSettings settings;
-    settings.MinLength = Detection_Min_Length;
-    settings.MaxLength = Detection_Max_Length;
-    settings.Resolution = Size_Resolution;
+    settings.MinLength = parameters.Detection_Min_Length;
+    settings.MaxLength = parameters.Detection_Max_Length;
+    settings.Resolution = parameters.Size_Resolution;
     return settings;
 }
 
-void ProcessParams(int argc, const char* const* argv, CreatedDirectories& created)
+void ProcessParams(Run& run, int argc, const char* const* argv, CreatedDirectories& created)
 {
-    RegisterRunParameters(EnzParams);
-    ObtainParameterFileName(argc, argv, Parameters_FileName, "Quorin_params.txt");
-    ReadParameterFile();
-    CheckRequiredParameters();
-    NormaliseParameters();
-    CheckAcceptedGrouping();
-    CheckResolvingPowerSettings();
-    CheckAmpliconLengthLimits();
-    CheckObservedProfileSettings();
-    LoadRunTaxonomy();
-    LoadObservedProfiles();
-    const std::string logDirectory = CreateResultsDirectoryAndLog(created);
-    DefinePrimersAndEnzymes(logDirectory);
-    ResolveObservedProfiles();
+    run.ParameterFile =
+        ReadParameterFile(run.ParameterChain, ObtainParameterFileName(argc, argv, "Quorin_params.txt"));
+    CheckRequiredParameters(run.ParameterChain, run.Parameters);
+    run.CountedMatching = NormaliseParameters(run.Parameters);
+    CheckParameterCombinations(run.Parameters);
+    run.Lineages = LoadRunTaxonomy(run.Parameters);
+    run.Profiles = LoadObservedProfiles(run.Parameters.ObservedProfiles);
+    run.ResultsDirectory = CreateResultsDirectory(run.Parameters.Outputs, created);
+    // The listings name the directory the run writes into, dated as made.
+    run.Parameters.Outputs.Output_Directory_Root = run.ResultsDirectory;
+    const std::string logDirectory = CreateAnalysisLog(run.ResultsDirectory, created);
+    CopyParameterFile(run.ParameterFile, logDirectory);
+    run.TranscriptStream = OpenTranscriptAndShowTitle(logDirectory, run.Parameters.Outputs.Use_Locale_Settings);
+    WriteAnalysisLog(run.ParameterChain, logDirectory, run.Parameters.Outputs.Use_Locale_Settings);
+    // A merge writes no sequence: the shards wrote theirs.
+    if (run.Parameters.ScaleOut.Merge_Statistics_Files.empty())
+        run.Sequences = OpenSequenceOutputs(run.Parameters.Outputs, run.ResultsDirectory, created);
+    run.Items = DefinePrimersAndEnzymes(run.Parameters, run.TranscriptStream, logDirectory);
+    run.Profiles = ResolveObservedProfiles(std::move(run.Profiles), run.Parameters.ObservedProfiles, run.Items);
     std::cout << SetupSeparator;
-    ScreenStream << SetupSeparator;
+    run.TranscriptStream << SetupSeparator;
 }

@@ -4,7 +4,7 @@
 // and the README's first commands, which CI and new users rely on.
 
 #include "RunFixture.h"
-#include "app/setup/SetUp.h"
+#include "app/setup/ParameterTable.h"
 #include "params/TxtParam.h"
 #include "params/TxtParamChain.h"
 #include "support/TestSupport.h"
@@ -57,7 +57,7 @@ std::vector<std::pair<std::string, std::string>> ListedValues(const std::string&
 // listing shows every default in registration order.
 class RegisteredParameters {
 public:
-    RegisteredParameters() { RegisterRunParameters(chain_); }
+    RegisteredParameters() { RegisterRunParameters(chain_, parameters_); }
     const TxtParam& Get(const std::string& name) const { return *chain_.FindParam(name); }
     std::vector<std::pair<std::string, std::string>> Defaults() const
     {
@@ -73,6 +73,7 @@ public:
     }
 
 private:
+    RunParameters parameters_;
     TxtParamChain chain_;
 };
 

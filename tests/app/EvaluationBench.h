@@ -1,6 +1,6 @@
 #pragma once
 // Evaluating hand-made records with hand-made primers and enzymes, without
-// the run globals: the pieces RunAnalysis wires together, held by value.
+// a run: the pieces RunAnalysis wires together, held by value.
 
 #include "app/sequence/GroupedAmpliconFiles.h"
 #include "app/sequence/RunStatistics.h"

@@ -80,9 +80,8 @@ TEST_P(Usage, StopCarriesTheProgramName)
     std::ostringstream console;
     StreamRedirect redirect(std::cout, console.rdbuf());
     const char* argv[] = {c.argv0, "a.txt", "b.txt"};
-    std::string fileName;
     try {
-        ObtainParameterFileName(3, argv, fileName, "Quorin_params.txt");
+        ObtainParameterFileName(3, argv, "Quorin_params.txt");
         ADD_FAILURE() << "no stop";
     } catch (const RunError& error) {
         EXPECT_EQ(error.Shape(), RunError::Form::Verbatim);
@@ -118,13 +117,11 @@ TEST_P(ParameterFileName, FromTheCommandLineOrThePrompt)
     std::ostringstream console;
     StreamRedirect inputRedirect(std::cin, input.rdbuf());
     StreamRedirect consoleRedirect(std::cout, console.rdbuf());
-    InteractiveRun = !c.interactive;
-    std::string fileName = "stale";
-    ObtainParameterFileName(static_cast<int>(c.argv.size()), c.argv.data(), fileName, "Quorin_params.txt");
-    EXPECT_EQ(fileName, c.fileName);
-    EXPECT_EQ(InteractiveRun, c.interactive);
+    const ParameterFileChoice choice =
+        ObtainParameterFileName(static_cast<int>(c.argv.size()), c.argv.data(), "Quorin_params.txt");
+    EXPECT_EQ(choice.FileName, c.fileName);
+    EXPECT_EQ(choice.Interactive, c.interactive);
     EXPECT_EQ(console.str(), c.console);
-    InteractiveRun = false;
 }
 
 const std::string Prompt = "\nEnter name of the parameters file: \n\n";
@@ -199,10 +196,8 @@ TEST_P(KeyWait, OnlyAnInteractiveRunIsToldToPressAKey)
     std::ostringstream console;
     StreamRedirect inputRedirect(std::cin, keyboard.rdbuf());
     StreamRedirect consoleRedirect(std::cout, console.rdbuf());
-    InteractiveRun = GetParam().interactive;
-    WaitAnyKeyWithMessage();
+    WaitAnyKeyWithMessage(GetParam().interactive);
     WaitAnyKey();
-    InteractiveRun = false;
     EXPECT_EQ(console.str(), GetParam().console);
     EXPECT_EQ(keyboard.tellg(), 0);
 }
