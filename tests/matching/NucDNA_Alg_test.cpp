@@ -70,7 +70,7 @@ TEST(PrimerEnzymeAlgorithms, ClearNullsEveryMark)
 }
 
 // ---- AssociateParameters --------------------------------------------------
-// The run corrects its settings when it reads them (tests/app/MatchSettings_test.cpp
+// The run corrects its settings when it reads them (tests/app/setup/MatchSettings_test.cpp
 // checks the corrections and the variants they choose); the matcher keeps
 // what it is given and refuses what would leave a search unbounded.
 
