@@ -1,8 +1,10 @@
 // What a named item means and what a stop during the set-up leaves behind,
-// as a user meets them: the built program on small fixtures, its console
-// (golden files in tests/data/app/names), its exit status and the files
+// as a user meets them: runs on small fixtures (RunQuorin in the test
+// process for the table of names, the built program for the stops), their
+// console (golden files in tests/data/app/names), exit status and the files
 // that exist afterwards.
 #include "RunFixture.h"
+#include "run/InProcessRun.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +59,7 @@ TEST_P(SetUp, ConsoleStatusAndFilesAfterwards)
         CopyFixture(dir, fixture);
     WriteFile(dir.File("p.txt"), std::string(Primers) + c.parameterLines);
 
-    const CommandResult run = RunQuorin("p.txt", dir.Path());
+    const CommandResult run = RunInProcess({"p.txt"}, dir.Path());
     EXPECT_EQ(run.exitStatus, c.exitStatus) << run.output;
     ExpectMatchesGolden(run.output, std::string("app/names/") + c.name + ".console.txt");
     for (const std::string& path : c.present) EXPECT_TRUE(fs::exists(dir.File(path))) << path;

@@ -1,10 +1,12 @@
 #include "RunFixture.h"
+#include "run/InProcessRun.h"
 
 #include <gtest/gtest.h>
 
 #include <boost/filesystem.hpp>
 
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -95,6 +97,7 @@ struct BadInput {
     const char* input;      // standard input
     std::string console;    // "{binary}" stands for the program path
     const char* golden = nullptr;  // or the golden file of the console text
+    bool endToEnd = false;  // also run with the built program
 };
 
 std::ostream& operator<<(std::ostream& out, const BadInput& c) { return out << c.what; }
@@ -104,19 +107,24 @@ std::string Invalid(const std::string& name, const std::string& text)
     return "\n\nError: Setting parameter:\n       " + name + "\n       to an invalid value:\n       " + text + ".\n\n";
 }
 
-class BadParameterFiles : public ::testing::TestWithParam<BadInput> {};
+// The words of `arguments` as separate arguments (no quoting needed here).
+std::vector<std::string> Words(const std::string& arguments)
+{
+    std::istringstream in(arguments);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
 
 // Each bad input ends with its message and status 1, and nothing is
-// created: no results directory exists yet.
-TEST_P(BadParameterFiles, StopBeforeAnyDirectoryExists)
+// created: no results directory exists yet. `program` is how the usage
+// text names the program.
+void ExpectStopBeforeAnyDirectoryExists(const BadInput& bad, const CommandResult& run, const TempDir& dir,
+                                        const std::string& program)
 {
-    const BadInput& bad = GetParam();
-    TempDir dir("bad-input");
-    if (bad.file != nullptr) WriteFile(dir.File("p.txt"), bad.file);
-    const CommandResult run = RunQuorin(bad.arguments, dir.Path(), bad.input);
     std::string expected = bad.console;
     const std::size_t binary = expected.find("{binary}");
-    if (binary != std::string::npos) expected.replace(binary, 8, QUORIN_BINARY);
+    if (binary != std::string::npos) expected.replace(binary, 8, program);
     if (bad.golden != nullptr)
         ExpectMatchesGolden(run.output, bad.golden);
     else
@@ -125,16 +133,42 @@ TEST_P(BadParameterFiles, StopBeforeAnyDirectoryExists)
     EXPECT_EQ(Tree(dir.Path()), bad.file != nullptr ? std::vector<std::string>{"p.txt"} : std::vector<std::string>{});
 }
 
+class BadParameterFiles : public ::testing::TestWithParam<BadInput> {};
+
+// RunQuorin called in the test process, one set-up after another.
+TEST_P(BadParameterFiles, StopBeforeAnyDirectoryExists)
+{
+    const BadInput& bad = GetParam();
+    TempDir dir("bad-input");
+    if (bad.file != nullptr) WriteFile(dir.File("p.txt"), bad.file);
+    const CommandResult run = RunInProcess(Words(bad.arguments), dir.Path(), bad.input);
+    ExpectStopBeforeAnyDirectoryExists(bad, run, dir, "quorin");
+}
+
+class BadParameterFilesOfTheBinary : public ::testing::TestWithParam<BadInput> {};
+
+// The built program stops the same way.
+TEST_P(BadParameterFilesOfTheBinary, StopBeforeAnyDirectoryExists)
+{
+    const BadInput& bad = GetParam();
+    TempDir dir("bad-input-binary");
+    if (bad.file != nullptr) WriteFile(dir.File("p.txt"), bad.file);
+    const CommandResult run = RunQuorin(bad.arguments, dir.Path(), bad.input);
+    ExpectStopBeforeAnyDirectoryExists(bad, run, dir, QUORIN_BINARY);
+}
+
 const BadInput BadInputs[] = {
-    {"missing file", nullptr, "p.txt", "", "\n\nError: Could not open file p.txt.\n\n"},
+    {"missing file", nullptr, "p.txt", "", "\n\nError: Could not open file p.txt.\n\n", nullptr, true},
     {"missing file named at the prompt", nullptr, "", "nothere.txt\n",
      "\nEnter name of the parameters file: \n\n\n\nError: Could not open file nothere.txt.\n\n"},
     {"two arguments", nullptr, "a.txt b.txt", "",
      "\nERROR: invalid command line syntax.\n\nProper usage is: {binary} \"parameter_file_name\"\n\n"
      "where \"parameter_file_name\" specifies name of the file with\n"
-     "specified parameters (please, see Quorin_params.txt for example).\n\n"},
+     "specified parameters (please, see Quorin_params.txt for example).\n\n",
+     nullptr, true},
     {"unknown parameter", "DNA_File_Names a.fa\nMax_Degeneration 3\n", "p.txt", "",
-     "\n\nError: Unknown parameter:\n       Max_Degeneration.\n       line 2; did you mean Max_DNA_Degeneration?\n\n"},
+     "\n\nError: Unknown parameter:\n       Max_Degeneration.\n       line 2; did you mean Max_DNA_Degeneration?\n\n",
+     nullptr, true},
     {"name in the wrong case", "dna_file_names a.fa\n", "p.txt", "",
      "\n\nError: Unknown parameter:\n       dna_file_names.\n       line 1; did you mean DNA_File_Names?\n\n"},
     {"= after the name", "DNA_File_Names=a.fa\n", "p.txt", "",
@@ -169,8 +203,17 @@ const BadInput BadInputs[] = {
                  "into one peak.") +
          Aborted},
     {"required parameter missing", "Max_DNA_Degeneration 2\nTable_Header no\n", "p.txt", "",
-     "", "app/missing_required_console.txt"},
+     "", "app/missing_required_console.txt", true},
 };
 INSTANTIATE_TEST_SUITE_P(Console, BadParameterFiles, ::testing::ValuesIn(BadInputs));
+
+std::vector<BadInput> EndToEndInputs()
+{
+    std::vector<BadInput> inputs;
+    for (const BadInput& input : BadInputs)
+        if (input.endToEnd) inputs.push_back(input);
+    return inputs;
+}
+INSTANTIATE_TEST_SUITE_P(Console, BadParameterFilesOfTheBinary, ::testing::ValuesIn(EndToEndInputs()));
 
 }  // namespace
