@@ -1,6 +1,6 @@
 #include "app/html/HtmlPage.h"
 
-#include "app/outputs/OutputCheck.h"
+#include "util/OutputCheck.h"
 #include "app/html/HtmlText.h"
 #include "app/html/PageSections.h"
 

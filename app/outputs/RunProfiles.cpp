@@ -1,6 +1,6 @@
 #include "app/outputs/RunProfiles.h"
 
-#include "app/outputs/OutputCheck.h"
+#include "util/OutputCheck.h"
 #include "app/profiles/ProfileTables.h"
 #include "app/setup/ProfileSetUp.h"
 

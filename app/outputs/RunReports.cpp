@@ -4,7 +4,7 @@
 
 #include "app/outputs/RunReports.h"
 
-#include "app/outputs/OutputCheck.h"
+#include "util/OutputCheck.h"
 #include "app/outputs/RunProfiles.h"
 #include "app/reports/Reports.h"
 #include "app/resolution/ResolutionReport.h"

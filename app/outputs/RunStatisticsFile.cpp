@@ -1,6 +1,6 @@
 #include "app/outputs/RunStatisticsFile.h"
 
-#include "app/outputs/OutputCheck.h"
+#include "util/OutputCheck.h"
 #include "app/setup/CountingSettings.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "app/reports/Reports.h"
 
-#include "app/outputs/OutputCheck.h"
+#include "util/OutputCheck.h"
 #include "app/reports/ReportLimits.h"
 #include "app/reports/ReportText.h"
 #include "util/FileName.h"

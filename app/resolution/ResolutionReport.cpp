@@ -1,6 +1,6 @@
 #include "app/resolution/ResolutionReport.h"
 
-#include "app/outputs/OutputCheck.h"
+#include "util/OutputCheck.h"
 #include "app/reports/ReportText.h"
 #include "app/resolution/ResolutionText.h"
 

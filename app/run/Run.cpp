@@ -1,6 +1,6 @@
 #include "app/run/Run.h"
 
-#include "app/outputs/OutputCheck.h"
+#include "util/OutputCheck.h"
 #include "app/setup/ParameterTable.h"
 #include "util/RunError.h"
 

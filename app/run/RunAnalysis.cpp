@@ -1,6 +1,6 @@
 #include "app/run/RunAnalysis.h"
 
-#include "app/outputs/OutputCheck.h"
+#include "util/OutputCheck.h"
 #include "app/outputs/RunReports.h"
 #include "app/outputs/RunStatisticsFile.h"
 #include "app/run/MergeRun.h"

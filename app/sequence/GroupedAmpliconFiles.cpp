@@ -1,6 +1,6 @@
 #include "app/sequence/GroupedAmpliconFiles.h"
 
-#include "app/outputs/OutputCheck.h"
+#include "util/OutputCheck.h"
 #include "util/ConsoleUtils.h"
 #include "util/FileName.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/setup/PrimersAndEnzymes.h"
 
-#include "app/outputs/OutputCheck.h"
+#include "util/OutputCheck.h"
 #include "patterns/PrimerEnzymeUtils.h"
 #include "util/FileName.h"
 #include "util/RunError.h"

@@ -1,6 +1,6 @@
 #include "app/setup/ResultsDirectory.h"
 
-#include "app/outputs/OutputCheck.h"
+#include "util/OutputCheck.h"
 #include "app/run/CreatedDirectories.h"
 #include "util/ConsoleUtils.h"
 #include "util/FileName.h"

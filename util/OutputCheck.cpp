@@ -1,4 +1,4 @@
-#include "app/outputs/OutputCheck.h"
+#include "util/OutputCheck.h"
 
 #include "util/FileName.h"
 #include "util/RunError.h"
