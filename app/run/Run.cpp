@@ -1,47 +1,5 @@
 #include "app/run/Run.h"
 
-#include "util/OutputCheck.h"
 #include "app/setup/ParameterTable.h"
-#include "util/RunError.h"
-
-#include <iostream>
-
-namespace {
-
-// False when a write to `out` failed, now or before.
-bool Close(std::ofstream& out)
-{
-    out.close();
-    return !out.fail();
-}
-
-}  // namespace
 
 Run::Run() { RegisterRunParameters(ParameterChain, Parameters); }
-
-std::ostream* WritableTranscript(Run& run)
-{
-    return run.TranscriptStream.is_open() && run.TranscriptStream.good() ? &run.TranscriptStream : nullptr;
-}
-
-void CloseRunOutputs(Run& run)
-{
-    const OutputParameters& names = run.Parameters.Outputs;
-    SequenceStreams& sequences = run.Sequences;
-    CloseOutputFile(sequences.Accepted, sequences.AcceptedDirectory, names.Accepted_File_Name);
-    CloseOutputFile(sequences.RejectedNoPrimers, sequences.RejectedDirectory, names.Rejected_No_Primers);
-    CloseOutputFile(sequences.RejectedNoEnzymes, sequences.RejectedDirectory, names.Rejected_No_Enzymes);
-    if (run.TranscriptStream.is_open() && !Close(run.TranscriptStream))
-        throw RunError(
-            NotWrittenMessage(OutputPath(OutputPath(run.ResultsDirectory, "log_of_analysis"), "screen_output.txt")));
-    // Standard output may itself be a file on a full disk.
-    if (!std::cout.flush())
-        throw RunError("ERROR: the console output could not be written.", RunError::Form::AbortOnStandardError);
-}
-
-void CloseSetUpStreams(Run& run)
-{
-    for (std::ofstream* stream : {&run.TranscriptStream, &run.Sequences.Accepted, &run.Sequences.RejectedNoPrimers,
-                                  &run.Sequences.RejectedNoEnzymes})
-        if (stream->is_open()) stream->close();
-}

@@ -3,6 +3,7 @@
 #include "app/html/HtmlText.h"
 #include "app/outputs/RunHtmlReport.h"
 #include "app/outputs/RunReports.h"
+#include "app/run/RunStreams.h"
 #include "util/ConsoleUtils.h"
 #include "util/RunError.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/run/CommandLine.h"
 #include "app/run/CreatedDirectories.h"
-#include "app/run/Run.h"
+#include "app/run/RunStreams.h"
 #include "app/run/RunAnalysis.h"
 #include "app/run/RunStop.h"
 #include "app/setup/SetUp.h"

@@ -5,14 +5,8 @@
 // among them.
 
 #include "app/setup/RunParameters.h"
+#include "app/shards/StatisticsFile.h"
 #include "nucleotide/PrimerEnzymeParameters.h"
-
-#include <string>
-#include <utility>
-#include <vector>
-
-// Name, value text; in the order of the table in CountingSettings.cpp.
-using CountingSettings = std::vector<std::pair<std::string, std::string>>;
 
 // The run's own counting settings: its parameters, with the matching
 // rules as counted.

@@ -21,18 +21,23 @@
 
 #include "app/sequence/InputOutcome.h"
 #include "app/sequence/RunStatistics.h"
-#include "app/setup/CountingSettings.h"
 #include "app/taxonomy/TaxonCounts.h"
 
 #include <cstdint>
 #include <istream>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 constexpr const char* StatisticsFormatName = "quorin-statistics";
 // Raised whenever a reader of an older version would misread the file.
 constexpr int StatisticsFormatVersion = 1;
+
+// The settings that change what a run counts, as name and value text, in
+// the order the run lists them (app/setup/CountingSettings.cpp): two shards
+// merge only when every one of them agrees.
+using CountingSettings = std::vector<std::pair<std::string, std::string>>;
 
 struct PatternEntry {
     std::string Name;
