@@ -11,7 +11,7 @@
 #include "app/html/HtmlPage.h"
 #include "app/reports/ReportModel.h"
 #include "app/resolution/ResolutionSettings.h"
-#include "app/run/Run.h"
+#include "app/setup/Run.h"
 
 #include <cstddef>
 #include <string>

@@ -11,7 +11,7 @@
 
 #include "app/profiles/ProfileMatcher.h"
 #include "app/reports/ReportModel.h"
-#include "app/run/Run.h"
+#include "app/setup/Run.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // run's statistics and item lists, then every report the run asks for.
 
 #include "app/reports/ReportModel.h"
-#include "app/run/Run.h"
+#include "app/setup/Run.h"
 #include "app/sequence/RunStatistics.h"
 
 #include <ostream>

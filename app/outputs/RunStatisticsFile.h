@@ -2,7 +2,7 @@
 // The run's statistics file (Statistics_Output_File_Name): what the run
 // counted, with the items and counting settings it counted under.
 
-#include "app/run/Run.h"
+#include "app/setup/Run.h"
 #include "app/shards/StatisticsFile.h"
 
 // The run's primers and enzymes and counting settings; no inputs yet.

@@ -2,7 +2,7 @@
 
 #include "app/outputs/RunReports.h"
 #include "app/outputs/RunStatisticsFile.h"
-#include "app/run/Run.h"
+#include "app/setup/Run.h"
 #include "app/run/RunFinish.h"
 #include "app/setup/RunTaxonomy.h"
 #include "app/shards/StatisticsMerge.h"

@@ -4,7 +4,7 @@
 #include "app/outputs/RunReports.h"
 #include "app/outputs/RunStatisticsFile.h"
 #include "app/run/MergeRun.h"
-#include "app/run/Run.h"
+#include "app/setup/Run.h"
 #include "app/run/RunFinish.h"
 #include "app/sequence/GroupedAmpliconFiles.h"
 #include "app/sequence/MatchingEngine.h"

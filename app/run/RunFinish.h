@@ -5,7 +5,7 @@
 
 #include "app/sequence/InputOutcome.h"
 #include "app/reports/ReportModel.h"
-#include "app/run/Run.h"
+#include "app/setup/Run.h"
 
 #include <chrono>
 #include <vector>

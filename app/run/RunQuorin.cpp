@@ -1,7 +1,7 @@
 #include "app/run/RunQuorin.h"
 
 #include "app/run/CommandLine.h"
-#include "app/run/CreatedDirectories.h"
+#include "app/setup/CreatedDirectories.h"
 #include "app/run/RunStreams.h"
 #include "app/run/RunAnalysis.h"
 #include "app/run/RunStop.h"

@@ -2,7 +2,7 @@
 // The driver's side of the run's own streams: the transcript and the
 // sequence files the Run holds.
 
-#include "app/run/Run.h"
+#include "app/setup/Run.h"
 
 #include <ostream>
 

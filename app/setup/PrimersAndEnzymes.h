@@ -1,7 +1,7 @@
 #pragma once
 // The primers and enzymes of a run.
 
-#include "app/run/Run.h"
+#include "app/setup/Run.h"
 #include "app/setup/RunParameters.h"
 
 #include <ostream>

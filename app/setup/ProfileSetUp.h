@@ -5,7 +5,7 @@
 
 #include "app/profiles/ObservedProfile.h"
 #include "app/profiles/ProfileMatcher.h"
-#include "app/run/Run.h"
+#include "app/setup/Run.h"
 #include "app/setup/RunParameters.h"
 
 // True when Observed_Profile_File_Names names files.

@@ -1,7 +1,7 @@
 #include "app/setup/ResultsDirectory.h"
 
 #include "util/OutputCheck.h"
-#include "app/run/CreatedDirectories.h"
+#include "app/setup/CreatedDirectories.h"
 #include "util/ConsoleUtils.h"
 #include "util/FileName.h"
 #include "util/TxtUtils.h"

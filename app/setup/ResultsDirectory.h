@@ -3,7 +3,7 @@
 // streams. Every failure throws a RunError; the directories made until then
 // are listed in `created`, for the stopped set-up to remove.
 
-#include "app/run/Run.h"
+#include "app/setup/Run.h"
 #include "app/setup/RunParameters.h"
 
 #include <fstream>

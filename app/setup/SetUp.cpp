@@ -1,6 +1,6 @@
 #include "app/setup/SetUp.h"
 
-#include "app/run/Run.h"
+#include "app/setup/Run.h"
 #include "app/setup/MatchSettings.h"
 #include "app/setup/PrimersAndEnzymes.h"
 #include "app/setup/ProfileSetUp.h"

@@ -1,4 +1,4 @@
-#include "app/run/Run.h"
+#include "app/setup/Run.h"
 
 #include "app/setup/ParameterTable.h"
 

@@ -1,4 +1,4 @@
-#include "app/run/CreatedDirectories.h"
+#include "app/setup/CreatedDirectories.h"
 
 #include "util/FileName.h"
 
