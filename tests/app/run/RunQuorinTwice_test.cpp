@@ -81,6 +81,18 @@ std::string BinaryRun(const TempDir& dir, const std::string& lines)
     return run.output;
 }
 
+// RunQuorin in this process on `lines` in `dir`: the console and results
+// of the binary's run of the same lines (`binaryConsole`, `binary`).
+void ExpectTheBinarysRun(const TempDir& dir, const std::string& lines, const std::string& binaryConsole,
+                         const TempDir& binary)
+{
+    WriteFile(dir.File("p.txt"), lines);
+    const CommandResult run = RunInProcess({"p.txt"}, dir.Path());
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_EQ(run.output, binaryConsole);
+    ExpectSameResults(binary.File("out"), dir.File("out"));
+}
+
 TEST(RunQuorinTwice, TheSameRunTwiceWritesWhatTheBinaryWrites)
 {
     const std::string lines = DemoLines("785R", "Threads 2\n");
@@ -88,11 +100,7 @@ TEST(RunQuorinTwice, TheSameRunTwiceWritesWhatTheBinaryWrites)
     const std::string binaryConsole = BinaryRun(binary, lines);
     for (const char* name : {"twice-first", "twice-second"}) {
         TempDir dir(name);
-        WriteFile(dir.File("p.txt"), lines);
-        const CommandResult run = RunInProcess({"p.txt"}, dir.Path());
-        ASSERT_EQ(run.exitStatus, 0) << run.output;
-        EXPECT_EQ(run.output, binaryConsole);
-        ExpectSameResults(binary.File("out"), dir.File("out"));
+        ExpectTheBinarysRun(dir, lines, binaryConsole, binary);
     }
 }
 
@@ -112,11 +120,7 @@ TEST(RunQuorinTwice, NothingOfTheFirstRunReachesTheNext)
     TempDir binary("carry-binary");
     const std::string binaryConsole = BinaryRun(binary, lines);
     TempDir second("carry-second");
-    WriteFile(second.File("p.txt"), lines);
-    const CommandResult run = RunInProcess({"p.txt"}, second.Path());
-    ASSERT_EQ(run.exitStatus, 0) << run.output;
-    EXPECT_EQ(run.output, binaryConsole);
-    ExpectSameResults(binary.File("out"), second.File("out"));
+    ExpectTheBinarysRun(second, lines, binaryConsole, binary);
 }
 
 // A set-up that stops leaves nothing behind in the process either: the
@@ -137,11 +141,7 @@ TEST(RunQuorinTwice, ARefusedSetUpLeavesTheNextRunWhole)
     const std::string lines = DemoLines();
     TempDir binary("refused-binary");
     const std::string binaryConsole = BinaryRun(binary, lines);
-    WriteFile(dir.File("p.txt"), lines);
-    const CommandResult run = RunInProcess({"p.txt"}, dir.Path());
-    ASSERT_EQ(run.exitStatus, 0) << run.output;
-    EXPECT_EQ(run.output, binaryConsole);
-    ExpectSameResults(binary.File("out"), dir.File("out"));
+    ExpectTheBinarysRun(dir, lines, binaryConsole, binary);
 }
 
 }  // namespace
