@@ -11,8 +11,8 @@ cmake --build "$build" --target quorin
 
 demo="$root/examples/demo"
 results="$demo/demo_results"
-# The run refuses to reuse a results directory that holds a copy of its
-# parameter file, so each demo starts afresh.
+# The run refuses a results directory that holds an earlier run's results,
+# so each demo starts afresh.
 rm -rf "$results"
 cd "$demo"
 "$build/app/quorin" demo_params.txt

@@ -6,7 +6,9 @@
 #include <boost/filesystem.hpp>
 #include <boost/system/error_code.hpp>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace fs = boost::filesystem;
@@ -68,6 +70,29 @@ bool WriteCopyIntoDirectory(const std::string& source, const std::string& text, 
     if (!out) return false;
     const bool written = std::fwrite(text.data(), 1, text.size(), out.get()) == text.size();
     return written && std::fflush(out.get()) == 0;
+}
+
+std::string BareNameOf(const std::string& path) { return fs::path(path).filename().string(); }
+
+bool SameFile(const std::string& first, const std::string& second)
+{
+    boost::system::error_code error;
+    const bool same = fs::equivalent(fs::path(first), fs::path(second), error);
+    if (!error) return same;
+    const fs::path a = fs::weakly_canonical(fs::absolute(fs::path(first)), error);
+    if (error) return false;
+    const fs::path b = fs::weakly_canonical(fs::absolute(fs::path(second)), error);
+    return !error && a == b;
+}
+
+std::string UnreadableReason(const std::string& path)
+{
+    boost::system::error_code error;
+    if (fs::is_directory(fs::path(path), error)) return "it is a directory";
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return std::strerror(errno);
+    std::fclose(file);
+    return {};
 }
 
 void ExtractFromFileName(const std::string& fileName, std::string& base, std::string& extension)

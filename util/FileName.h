@@ -30,6 +30,17 @@ void RemoveDirectoryTree(const std::string& name);
 // because it already exists: nothing is overwritten.
 bool WriteCopyIntoDirectory(const std::string& source, const std::string& text, const std::string& directory);
 
+// The last part of a path ("../x/report.txt" gives "report.txt").
+std::string BareNameOf(const std::string& path);
+
+// True when both paths name one file: the same device and inode where both
+// exist, else the same absolute path once "." and ".." are resolved.
+bool SameFile(const std::string& first, const std::string& second);
+
+// Empty when `path` is a file that opens for reading; otherwise why not
+// (the system's reason, or "it is a directory").
+std::string UnreadableReason(const std::string& path);
+
 // Splits at the last '.': "a.b.fas" gives base "a.b" and extension ".fas".
 void ExtractFromFileName(const std::string& fileName, std::string& base, std::string& extension);
 // base + "_" + partOne + "_" + partTwo + extension, empty parts left out.

@@ -70,8 +70,8 @@ public:
         : shared_(!forwardName.empty() && forwardName == reverseName), directory_(directory),
           forwardName_(forwardName), reverseName_(reverseName)
     {
-        OpenFileTrunc(forward_, directory, forwardName, useLocale);
-        if (!shared_) OpenFileTrunc(reverse_, directory, reverseName, useLocale);
+        OpenOutputFile(forward_, directory, forwardName, useLocale);
+        if (!shared_) OpenOutputFile(reverse_, directory, reverseName, useLocale);
     }
 
     std::ostream* Forward() { return forward_.is_open() ? &forward_ : nullptr; }

@@ -83,7 +83,7 @@ void WritePrimerPairReport(const ReportModel& model, const PrimerReportSettings&
 {
     if (settings.FileName.empty()) return;
     std::ofstream out;
-    OpenFile(out, settings.Directory, settings.FileName, settings.UseLocaleSettings);
+    OpenOutputFile(out, settings.Directory, settings.FileName, settings.UseLocaleSettings);
     WritePrimerPairTable(out, model, settings);
     CloseOutputFile(out, settings.Directory, settings.FileName);
 }

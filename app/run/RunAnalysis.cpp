@@ -81,8 +81,8 @@ std::unique_ptr<SequenceTable> CreateSequenceTable(const Run& run)
 {
     const std::string& fileName = run.Parameters.Taxonomy.Sequence_Table_File_Name;
     if (fileName.empty()) return nullptr;
-    const std::string path = OutputPath(run.ResultsDirectory, fileName);
-    return std::make_unique<SequenceTable>(path, path,
+    return std::make_unique<SequenceTable>(OutputPath(run.ResultsDirectory, StagedName(fileName)),
+                                           OutputPath(run.ResultsDirectory, fileName),
                                            SequenceTableNames{ReportNamesOf(run.Items.Forward),
                                                               ReportNamesOf(run.Items.Reverse),
                                                               ReportNamesOf(run.Items.Enzymes)});

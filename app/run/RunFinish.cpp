@@ -34,6 +34,6 @@ int FinishRun(Run& run, const ReportModel& model, const InputOutcome& outcome,
         WaitAnyKey();
         std::cout << "\n";
     }
-    CloseRunOutputs(run);
+    CloseRunOutputs(run, failed);
     return failed ? AbortExitStatus : 0;
 }

@@ -35,6 +35,8 @@ int RunQuorin(int argc, const char* const* argv)
     try {
         return RunAnalysis(run);
     } catch (const RunError& error) {
-        return ShowStop(run, error);
+        const int status = ShowStop(run, error);
+        AbandonRunOutputs(run);
+        return status;
     }
 }

@@ -40,7 +40,7 @@ void GroupedAmpliconFiles::CreateAll() const
 {
     for (const std::string& name : fileNames_) {
         std::ofstream file;
-        OpenFileTrunc(file, directory_, name, useLocale_);
+        OpenOutputFile(file, directory_, name, useLocale_);
         CloseOutputFile(file, directory_, name);
     }
 }
@@ -61,7 +61,7 @@ void GroupedAmpliconFiles::Flush(std::size_t file)
     std::ostringstream& buffer = buffers_[file];
     if (buffer.tellp() <= 0) return;
     std::ofstream stream;
-    OpenFile(stream, directory_, fileNames_[file], useLocale_);
+    OpenOutputFile(stream, directory_, fileNames_[file], useLocale_, true);
     stream << buffer.str();
     CloseOutputFile(stream, directory_, fileNames_[file]);
     if (buffer.tellp() <= KeptCapacity) {

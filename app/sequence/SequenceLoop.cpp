@@ -67,7 +67,8 @@ void SequenceLoop::ReadRecords(const std::string& fileName)
     else
         ReadRecordsOneByOne(shownName, progress);
     if (progress.dotsPrinted) std::cout << '\n';
-    Say("Processed DNA sequences in file:      ", progress.readCount, "\n",
+    // The records read, not the read attempts: an empty file holds none.
+    Say("Processed DNA sequences in file:      ", files_.back().records, "\n",
         "Total so far processed DNA sequences: ", runningTotal_, "\n");
 }
 

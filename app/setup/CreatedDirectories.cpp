@@ -2,9 +2,18 @@
 
 #include "util/FileName.h"
 
-void CreatedDirectories::Create(const std::string& directory)
+#include <algorithm>
+
+bool CreatedDirectories::Create(const std::string& directory)
 {
-    if (CreateDirectory(directory)) directories_.push_back(directory);
+    if (!CreateDirectory(directory)) return false;
+    directories_.push_back(directory);
+    return true;
+}
+
+void CreatedDirectories::Keep(const std::string& directory)
+{
+    directories_.erase(std::remove(directories_.begin(), directories_.end(), directory), directories_.end());
 }
 
 void CreatedDirectories::RemoveAll()

@@ -12,8 +12,11 @@
 class CreatedDirectories {
 public:
     // Creates `directory` (nothing for an empty name) and lists it when
-    // this call made it. Throws as CreateDirectory does.
-    void Create(const std::string& directory);
+    // this call made it; true then. Throws as CreateDirectory does.
+    bool Create(const std::string& directory);
+    // Takes `directory` off the list: another run uses it, so a stop of
+    // this one must leave it alone.
+    void Keep(const std::string& directory);
     void RemoveAll();
 
 private:

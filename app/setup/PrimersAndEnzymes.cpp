@@ -22,9 +22,10 @@ void ReportDuplicates(const NucDictionary& dictionary, const std::string& logDir
     std::cout << "Duplicate entries exist in " << kind << " Dictionary.\nPlease, examine detailed report in file "
               << fileName << ".\n\n";
     std::ofstream report;
-    OpenFileTrunc(report, logDirectory, fileName, useLocaleSettings);
+    OpenOutputFile(report, logDirectory, fileName, useLocaleSettings);
     dictionary.CreateDuplicatesReport(report, label);
     CloseOutputFile(report, logDirectory, fileName);
+    CommitOutputFile(logDirectory, fileName);
 }
 
 // Console only: the transcript's listing already shows each record's

@@ -11,9 +11,19 @@
 
 class CreatedDirectories;
 
+// The results directory as Output_Directory_Root names it, before a date
+// is added.
+std::string UndatedResultsDirectory(const OutputParameters& outputs);
+
 // Names (Output_Directory_Root, date-stamped on request) and creates the
-// results directory; returns its name.
+// results directory; returns its name. A dated name taken already, by a
+// run started in the same second, gets a suffix (_2, _3, ...).
 std::string CreateResultsDirectory(const OutputParameters& outputs, CreatedDirectories& created);
+
+// Locks the results directory for this run (a live run holding it stops
+// this one, naming its process) and refuses one that holds an earlier
+// run's results, naming the fixes.
+void ClaimResultsDirectory(const std::string& resultsDirectory, DirectoryLock& lock, CreatedDirectories& created);
 
 // Creates log_of_analysis inside the results directory; returns its name.
 std::string CreateAnalysisLog(const std::string& resultsDirectory, CreatedDirectories& created);

@@ -11,7 +11,9 @@
 #include "params/TxtParamChain.h"
 #include "patterns/NucDictionary.h"
 #include "patterns/PrimerEnzyme.h"
+#include "util/DirectoryLock.h"
 
+#include <cstddef>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -65,6 +67,10 @@ struct Run {
     // Where the run writes: Output_Directory_Root, dated on request; empty
     // for the working directory.
     std::string ResultsDirectory;
+    // Held from set-up to the end of the run: no other run writes there.
+    DirectoryLock ResultsLock;
+    // Outputs given their final names so far.
+    std::size_t FilesWritten = 0;
     // The console transcript (log_of_analysis/screen_output.txt).
     std::ofstream TranscriptStream;
     SequenceStreams Sequences;

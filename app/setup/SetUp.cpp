@@ -1,7 +1,9 @@
 #include "app/setup/SetUp.h"
 
 #include "app/setup/Run.h"
+#include "app/setup/InputFiles.h"
 #include "app/setup/MatchSettings.h"
+#include "app/setup/OutputNames.h"
 #include "app/setup/PrimersAndEnzymes.h"
 #include "app/setup/ProfileSetUp.h"
 #include "app/setup/ResultsDirectory.h"
@@ -106,6 +108,24 @@ void CheckParameterCombinations(const RunParameters& parameters)
     CheckResolvingPowerSettings(parameters);
     CheckAmpliconLengthLimits(parameters.PrimerRules);
     CheckObservedProfileSettings(parameters);
+    CheckOutputNames(parameters);
+}
+
+// What the run reads opens, and no output would overwrite it. A dated
+// results directory is new: it holds no input.
+void CheckFiles(const RunParameters& parameters, const std::string& parameterFileName)
+{
+    CheckInputsOpen(parameters);
+    if (!parameters.Outputs.Output_Directory_Append_Date)
+        CheckOutputsAreNotInputs(parameters, parameterFileName, UndatedResultsDirectory(parameters.Outputs));
+}
+
+// Grouped amplicon files are named after the primers of each pair.
+void CheckGroupedFileNames(const OutputParameters& outputs, const PrimersAndEnzymes& items)
+{
+    if (!outputs.Group_Accepted_Into_Files) return;
+    for (const ForwardPrimer& primer : items.Forward) CheckGroupedFileNamePart("Forward primer", primer.Name);
+    for (const ReversePrimer& primer : items.Reverse) CheckGroupedFileNamePart("Reverse primer", primer.Name);
 }
 
 }  // namespace
@@ -126,9 +146,11 @@ void ProcessParams(Run& run, int argc, const char* const* argv, CreatedDirectori
     CheckRequiredParameters(run.ParameterChain, run.Parameters);
     run.CountedMatching = NormaliseParameters(run.Parameters);
     CheckParameterCombinations(run.Parameters);
+    CheckFiles(run.Parameters, run.ParameterFile.Name);
     run.Lineages = LoadRunTaxonomy(run.Parameters);
     run.Profiles = LoadObservedProfiles(run.Parameters.ObservedProfiles);
     run.ResultsDirectory = CreateResultsDirectory(run.Parameters.Outputs, created);
+    ClaimResultsDirectory(run.ResultsDirectory, run.ResultsLock, created);
     // The listings name the directory the run writes into, dated as made.
     run.Parameters.Outputs.Output_Directory_Root = run.ResultsDirectory;
     const std::string logDirectory = CreateAnalysisLog(run.ResultsDirectory, created);
@@ -139,6 +161,7 @@ void ProcessParams(Run& run, int argc, const char* const* argv, CreatedDirectori
     if (run.Parameters.ScaleOut.Merge_Statistics_Files.empty())
         run.Sequences = OpenSequenceOutputs(run.Parameters.Outputs, run.ResultsDirectory, created);
     run.Items = DefinePrimersAndEnzymes(run.Parameters, run.TranscriptStream, logDirectory);
+    CheckGroupedFileNames(run.Parameters.Outputs, run.Items);
     run.Profiles = ResolveObservedProfiles(std::move(run.Profiles), run.Parameters.ObservedProfiles, run.Items);
     std::cout << SetupSeparator;
     run.TranscriptStream << SetupSeparator;

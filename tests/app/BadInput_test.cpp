@@ -114,30 +114,33 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, BadFasta, ::testing::ValuesIn(FastaCases),
 
 // A DNA file that cannot be read is reported and skipped like a missing one;
 // the next file is still processed.
-TEST(BadInput, DnaFileThatIsADirectoryIsReportedAndSkipped)
+// A DNA file that cannot be read stops the run before anything is read or
+// created: a full set of empty reports would only hide the typo.
+void ExpectDnaFileRefused(const TempDir& dir, const CommandResult& run, const std::string& name,
+                          const std::string& reason)
+{
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.output, "\nERROR: DNA_File_Names names \"" + name + "\", which cannot be opened: " + reason +
+                              ". Correct the name in the parameter file.\n\nProgram execution is aborted.\n\n");
+    EXPECT_FALSE(fs::exists(dir.File("results")));
+}
+
+TEST(BadInput, DnaFileThatIsADirectoryStopsTheRunBeforeItStarts)
 {
     TempDir dir("dna-directory");
     CopyInputs(dir);
     fs::create_directory(dir.File("sequences.fasta"));
     WriteFile(dir.File("params.txt"), ParameterLines("sequences.fasta first.fasta"));
-    ExpectLoopMessages(dir, RunQuorin("params.txt", dir.Path()),
-                       "\nOpening DNA file: sequences.fasta... FAILED.\n*****   Is a directory\n\n"
-                       "\nOpening DNA file: first.fasta... OK.\n" +
-                           Counts(1, 1) + "\nERROR: 1 of 2 DNA files could not be read: sequences.fasta\n",
-                       1);
+    ExpectDnaFileRefused(dir, RunQuorin("params.txt", dir.Path()), "sequences.fasta", "it is a directory");
 }
 
-TEST(BadInput, UnreadableDnaFileIsReportedAndSkipped)
+TEST(BadInput, UnreadableDnaFileStopsTheRunBeforeItStarts)
 {
     TempDir dir("dna-unreadable");
     CopyInputs(dir);
     if (!MakeUnreadable(dir.File("second.fasta"))) GTEST_SKIP() << RootSkipReason;
     WriteFile(dir.File("params.txt"), ParameterLines("second.fasta first.fasta"));
-    ExpectLoopMessages(dir, RunQuorin("params.txt", dir.Path()),
-                       "\nOpening DNA file: second.fasta... FAILED.\n*****   Permission denied\n\n"
-                       "\nOpening DNA file: first.fasta... OK.\n" +
-                           Counts(1, 1) + "\nERROR: 1 of 2 DNA files could not be read: second.fasta\n",
-                       1);
+    ExpectDnaFileRefused(dir, RunQuorin("params.txt", dir.Path()), "second.fasta", "Permission denied");
 }
 
 // The line is read whole, so the record is evaluated and written out in

@@ -225,11 +225,11 @@ void PrintTo(const QuietCase& c, std::ostream* out) { *out << c.name; }
 
 const QuietCase QuietCases[] = {
     {"GzipOfNothing", "none.gz", [] { return Gzip(""); }, "",
-     "Opening DNA file: none.gz... OK.\nProcessed DNA sequences in file:      1\n"},
+     "Opening DNA file: none.gz... OK.\nProcessed DNA sequences in file:      0\n"},
     {"GzipOfTextWithoutRecords", "text.gz", [] { return Gzip("hello\nworld\n"); }, "",
-     "Opening DNA file: text.gz... OK.\nProcessed DNA sequences in file:      1\n"},
+     "Opening DNA file: text.gz... OK.\nProcessed DNA sequences in file:      0\n"},
     {"StandardInputWithNothing", "-", nullptr, "",
-     "Opening DNA file: standard input... OK.\nProcessed DNA sequences in file:      1\n"},
+     "Opening DNA file: standard input... OK.\nProcessed DNA sequences in file:      0\n"},
 };
 
 class InputsWithoutRecords : public ::testing::TestWithParam<QuietCase> {};

@@ -144,8 +144,9 @@ TEST(MergeRefusal, AMissingStatisticsFileIsNamed)
     const CommandResult run = RunQuorin("params.txt", dir.Path());
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_THAT(run.output,
-                HasSubstr("ERROR: Statistics file \"no_such.json\" cannot be opened: No such file or directory."));
-    EXPECT_FALSE(fs::exists(dir.File("out/primer_pairs.txt")));
+                HasSubstr("ERROR: Merge_Statistics_Files names \"no_such.json\", which cannot be opened: No such file "
+                          "or directory."));
+    EXPECT_FALSE(fs::exists(dir.File("out"))) << "refused before anything is created";
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ const LimitCase LimitCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Settings, PrimerPairLimits, ::testing::ValuesIn(LimitCases));
 
-TEST_F(PrimerPairReport, FileIsAppendedToAndSkippedWithoutName)
+TEST_F(PrimerPairReport, FileIsWrittenAfreshAndSkippedWithoutName)
 {
     TempDir dir("primer-report");
     PrimerReportSettings settings;
@@ -80,11 +80,14 @@ TEST_F(PrimerPairReport, FileIsAppendedToAndSkippedWithoutName)
     WritePrimerPairReport(model, settings);
     EXPECT_EQ(Tree(dir.Path()), std::vector<std::string>{});
 
+    // Each write starts the file afresh: a report is never appended to
+    // what an earlier run left.
     settings.FileName = "pairs.txt";
+    WriteFile(dir.File("pairs.txt"), "from an earlier run\n");
     WritePrimerPairReport(model, settings);
     WritePrimerPairReport(model, settings);
-    const std::string once = Table(settings);
-    EXPECT_EQ(ReadFile(dir.File("pairs.txt")), once + once);
+    CommitStagedOutputs(dir.Path());
+    EXPECT_EQ(ReadFile(dir.File("pairs.txt")), Table(settings));
 }
 
 TEST(PrimerStatRanking, OrdersByMatchesLengthsThenListPositions)

@@ -103,7 +103,7 @@ TEST_F(ResolutionReport, WritesNoFileWithoutAName)
     WriteResolutionReport(run.Model(), {dir.Path(), "", ResolutionSettings{}});
     EXPECT_TRUE(FilesIn(dir.Path()).empty());
     WriteResolutionReport(run.Model(), {dir.Path(), "resolution.tsv", ResolutionSettings{}});
-    EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"resolution.tsv"});
+    EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"quorin-partial-resolution.tsv"});
 }
 
 }  // namespace

@@ -71,7 +71,6 @@ std::string Invalid(unsigned number, const std::string& name, const std::string&
            reason + "\n\n";
 }
 
-std::string Failed(const std::string& reason) { return "FAILED.\n*****   " + reason + "\n\n"; }
 
 // ----------------------------------------------------------------------
 // The loop's messages
@@ -90,10 +89,8 @@ std::vector<LoopCase> LoopCases()
 {
     const std::string ok = "OK.\n";
     const std::string Refused = "line 6: 'J' (0x4A) is not a nucleotide letter accepted by Max_DNA_Degeneration 4";
-    const std::string missing = Failed("No such file or directory");
     // The last lines of a run with unusable input (exit status 1).
     const std::string NothingAnalysed = "\nERROR: no valid DNA sequence was analysed: the reports hold no sequence.\n";
-    const std::string OneUnread = "\nERROR: 1 of 3 DNA files could not be read: missing.fasta\n";
     return {
         {"TwoThousandFiveHundredRecordsPrintTwoDots",
          {{"many.fasta", Records(2500)}},
@@ -120,28 +117,21 @@ std::vector<LoopCase> LoopCases()
          {"bad.fasta"},
          Opening("bad.fasta") + ok + Invalid(3, "bad.fasta", Refused) + Summary(4, 3),
          Opening("bad.fasta") + ok + Invalid(3, "bad.fasta", Refused) + Summary(4, 3)},
-        {"EmptyFileCountsOneReadAttempt",
+        {"EmptyFileCountsNoRecord",
          {{"a.fasta", Records(2)}, {"empty.fasta", ""}},
          {"a.fasta", "empty.fasta"},
-         Opening("a.fasta") + ok + Summary(2, 2) + Opening("empty.fasta") + ok + Summary(1, 2),
-         Opening("a.fasta") + ok + Summary(2, 2) + Opening("empty.fasta") + ok + Summary(1, 2)},
-        {"TextWithoutTitleCountsOneReadAttempt",
+         Opening("a.fasta") + ok + Summary(2, 2) + Opening("empty.fasta") + ok + Summary(0, 2),
+         Opening("a.fasta") + ok + Summary(2, 2) + Opening("empty.fasta") + ok + Summary(0, 2)},
+        {"TextWithoutTitleHoldsNoRecord",
          {{"text.fasta", "ACGTACGT\nACGT\n"}},
          {"text.fasta"},
-         Opening("text.fasta") + ok + Summary(1, 0) + NothingAnalysed,
-         Opening("text.fasta") + ok + Summary(1, 0) + NothingAnalysed},
+         Opening("text.fasta") + ok + Summary(0, 0) + NothingAnalysed,
+         Opening("text.fasta") + ok + Summary(0, 0) + NothingAnalysed},
         {"RecordsWithoutLettersAreSkippedSilently",
          {{"t.fasta", ">a title only\n>b\n---..~~\n" + Records(1)}},
          {"t.fasta"},
          Opening("t.fasta") + ok + Summary(3, 1),
          Opening("t.fasta") + ok + Summary(3, 1)},
-        {"MissingFileLeavesTheTotalContinuous",
-         {{"a.fasta", Records(3)}, {"b.fasta", Records(4)}},
-         {"a.fasta", "missing.fasta", "b.fasta"},
-         Opening("a.fasta") + ok + Summary(3, 3) + Opening("missing.fasta") + missing + Opening("b.fasta") + ok +
-             Summary(4, 7) + OneUnread,
-         Opening("a.fasta") + ok + Summary(3, 3) + Opening("missing.fasta") + missing + Opening("b.fasta") + ok +
-             Summary(4, 7) + OneUnread},
         {"FileListedTwiceIsReadTwice",
          {{"a.fasta", Records(3)}},
          {"a.fasta", "a.fasta"},
@@ -165,34 +155,47 @@ TEST_P(SequenceLoopMessages, OnConsoleAndInTranscript)
     for (const auto& file : c.files) WriteFile(dir.File(file.first), file.second);
     WriteFile(dir.File("p.txt"), ParameterFile(c.dnaFiles));
     const CommandResult run = RunQuorin("p.txt", dir.Path());
-    // Unusable input fails the run: its last line says what failed.
+    // Unusable input fails the run: the line before the last says what
+    // failed, the last one that the run failed.
     const bool failed = c.console.find("\nERROR: ") != std::string::npos;
     EXPECT_EQ(run.exitStatus, failed ? 1 : 0);
-    EXPECT_EQ(AfterSetup(run.output), c.console);
-    EXPECT_EQ(AfterSetup(Transcript(dir)), c.transcript);
+    const std::string end = failed ? "Run failed: 0 files written; see the errors above." : "Run completed: 0 files written.";
+    EXPECT_EQ(AfterSetup(run.output), c.console + "\n" + end + "\n");
+    EXPECT_EQ(AfterSetup(Transcript(dir)), c.transcript + "\n" + end + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SequenceLoopMessages, ::testing::ValuesIn(LoopCases()),
                          [](const ::testing::TestParamInfo<LoopCase>& test) { return test.param.name; });
 
-// An interactive run (the parameter file asked for) also asks for a key
-// after a file that did not open and at the end; neither goes to the
-// transcript.
+// An interactive run (the parameter file asked for) also asks for a key at
+// the end, before the last line; the prompt does not go to the transcript.
 TEST(SequenceLoop, InteractiveRunPromptsOnTheConsoleOnly)
 {
     TempDir dir("loop-interactive");
     CopyInputs(dir);
     WriteFile(dir.File("a.fasta"), Records(2));
-    WriteFile(dir.File("p.txt"), ParameterFile({"missing.fasta", "a.fasta"}));
+    WriteFile(dir.File("p.txt"), ParameterFile({"a.fasta"}));
     const CommandResult run = RunQuorin("", dir.Path(), "p.txt\n");
+    EXPECT_EQ(run.exitStatus, 0);
+    const std::string end = "\nRun completed: 0 files written.\n";
+    EXPECT_EQ(AfterSetup(run.output),
+              Opening("a.fasta") + "OK.\n" + Summary(2, 2) + "\n\nPress any key to exit...\n" + end);
+    EXPECT_EQ(AfterSetup(Transcript(dir)), Opening("a.fasta") + "OK.\n" + Summary(2, 2) + end);
+}
+
+// A DNA file that does not open stops the run before anything is read or
+// created, naming the file: the corrected rerun is not refused.
+TEST(SequenceLoop, MissingFileStopsTheRunBeforeItStarts)
+{
+    TempDir dir("loop-missing");
+    CopyInputs(dir);
+    WriteFile(dir.File("a.fasta"), Records(3));
+    WriteFile(dir.File("p.txt"), ParameterFile({"a.fasta", "missing.fasta"}));
+    const CommandResult run = RunQuorin("p.txt", dir.Path());
     EXPECT_EQ(run.exitStatus, 1);
-    const std::string unread = "\nERROR: 1 of 2 DNA files could not be read: missing.fasta\n";
-    const std::string failed = Failed("No such file or directory");
-    EXPECT_EQ(AfterSetup(run.output), Opening("missing.fasta") + failed + "Press any key to continue...\n" +
-                                          Opening("a.fasta") + "OK.\n" + Summary(2, 2) + unread +
-                                          "\n\nPress any key to exit...\n");
-    EXPECT_EQ(AfterSetup(Transcript(dir)),
-              Opening("missing.fasta") + failed + Opening("a.fasta") + "OK.\n" + Summary(2, 2) + unread);
+    EXPECT_EQ(run.output, "\nERROR: DNA_File_Names names \"missing.fasta\", which cannot be opened: No such file or "
+                          "directory. Correct the name in the parameter file.\n\nProgram execution is aborted.\n\n");
+    EXPECT_FALSE(fs::exists(dir.File("out")));
 }
 
 // One run through every kind of file, compared with golden files.
@@ -202,10 +205,10 @@ TEST(SequenceLoop, MixedFilesGolden)
     CopyInputs(dir);
     WriteFile(dir.File("many.fasta"), Records(1200) + ">bad\nAC GT\n" + Records(900));
     WriteFile(dir.File("empty.fasta"), "");
-    WriteFile(dir.File("p.txt"), ParameterFile({"first.fasta", "many.fasta", "nowhere/missing.fasta", "empty.fasta",
-                                                "second.fasta", "first.fasta"}));
+    WriteFile(dir.File("p.txt"),
+              ParameterFile({"first.fasta", "many.fasta", "empty.fasta", "second.fasta", "first.fasta"}));
     const CommandResult run = RunQuorin("p.txt", dir.Path());
-    EXPECT_EQ(run.exitStatus, 1) << "a file did not open";
+    EXPECT_EQ(run.exitStatus, 0);
     ExpectMatchesGolden(AfterSetup(run.output), "app/run/mixed_console.txt");
     ExpectMatchesGolden(AfterSetup(Transcript(dir)), "app/run/mixed_transcript.txt");
 }
@@ -247,7 +250,7 @@ TEST_P(MaxDNADegeneration, RefusesRecordsWithMoreDegenerateLetters)
         expected += Invalid(n, "d.fasta", reason);
     }
     expected += Summary(4, 4 - static_cast<unsigned>(c.invalid.size()));
-    EXPECT_EQ(AfterSetup(run.output), expected);
+    EXPECT_EQ(WithoutEndLine(AfterSetup(run.output)), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, MaxDNADegeneration, ::testing::ValuesIn(DegenerationCases),
@@ -276,7 +279,7 @@ TEST(RunOutputs, ReverseComplementRetry)
                                                                       "Group_Accepted_Into_Files  YES\n"));
     const CommandResult run = RunQuorin("p.txt", dir.Path());
     EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_EQ(AfterSetup(run.output), Opening("revert.fasta") + "OK.\n" + Summary(4, 3));
+    EXPECT_EQ(WithoutEndLine(AfterSetup(run.output)), Opening("revert.fasta") + "OK.\n" + Summary(4, 3));
     ExpectMatchesGolden(ReadFile(dir.File("out/accepted_sequences/accepted.fasta")), "app/run/revert_accepted.txt");
     ExpectMatchesGolden(ReadFile(dir.File("out/rejected_sequences/no_primers.fasta")),
                         "app/run/revert_no_primers.txt");

@@ -37,4 +37,30 @@ std::vector<std::string> Tree(const std::string& root)
     return paths;
 }
 
+namespace {
+
+// Where the blank line before the end line starts; npos without one.
+std::size_t EndLineStart(const std::string& text)
+{
+    if (text.empty() || text.back() != '\n') return std::string::npos;
+    const std::size_t start = text.rfind("\n\nRun ", text.size() - 1);
+    if (start == std::string::npos || text.find('\n', start + 2) != text.size() - 1) return std::string::npos;
+    const std::string line = text.substr(start + 2);
+    return line.rfind("Run completed: ", 0) == 0 || line.rfind("Run failed: ", 0) == 0 ? start : std::string::npos;
+}
+
+}  // namespace
+
+std::string EndLineOf(const std::string& text)
+{
+    const std::size_t start = EndLineStart(text);
+    return start == std::string::npos ? "" : text.substr(start + 2, text.size() - start - 3);
+}
+
+std::string WithoutEndLine(const std::string& text)
+{
+    const std::size_t start = EndLineStart(text);
+    return start == std::string::npos ? text : text.substr(0, start + 1);
+}
+
 std::string TitleBox() { return ReadFile(TestData("util/title_box.txt")); }

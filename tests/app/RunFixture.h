@@ -20,6 +20,12 @@ std::vector<std::string> Tree(const std::string& root);
 // `text` with each UTC time stamp replaced by "<stamp>".
 std::string MaskStamps(const std::string& text);
 
+// The last line of a run that got past its set-up, "Run completed: ..." or
+// "Run failed: ..."; empty when `text` does not end with one.
+std::string EndLineOf(const std::string& text);
+// `text` without that line and the blank line before it.
+std::string WithoutEndLine(const std::string& text);
+
 // The title box that starts the console output and the transcript.
 std::string TitleBox();
 

@@ -45,6 +45,7 @@ protected:
         std::ostringstream console;
         std::ostringstream transcript;
         WriteEnzymeReports(run.Model(), settings, ReportConsole{console, transcript});
+        CommitStagedOutputs(settings.Directory);
         return "console:\n" + console.str() + "\ntranscript:\n" + transcript.str();
     }
 

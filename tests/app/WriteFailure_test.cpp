@@ -34,6 +34,13 @@ void LinkToFullDevice(const TempDir& dir, const std::string& relativePath)
     fs::create_symlink("/dev/full", link);
 }
 
+// Where the run writes `relativePath` until it has finished it.
+std::string StagedPath(const std::string& relativePath)
+{
+    const fs::path path(relativePath);
+    return (path.parent_path() / ("quorin-partial-" + path.filename().string())).string();
+}
+
 bool EndsWith(const std::string& text, const std::string& end)
 {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -43,6 +50,7 @@ struct LostOutput {
     const char* name;
     const char* parameterLines;  // what asks for the output
     const char* path;            // the output, relative to the run's directory
+    bool duringSetUp = false;    // written by the set-up, which removes what it made
 };
 
 std::ostream& operator<<(std::ostream& out, const LostOutput& c) { return out << c.name; }
@@ -55,14 +63,21 @@ TEST_P(LostOutputs, StopTheRunNamingTheFile)
     TempDir dir("lost-output");
     CopyInputs(dir);
     WriteFile(dir.File("params.txt"), std::string(RunLines) + c.parameterLines);
-    LinkToFullDevice(dir, c.path);
+    LinkToFullDevice(dir, StagedPath(c.path));
 
     const CommandResult run = RunQuorin("params.txt", dir.Path());
     const std::string message = "\nERROR: File \"" + std::string(c.path) + "\" could not be written." + Aborted;
     EXPECT_EQ(run.exitStatus, 1) << run.output;
-    EXPECT_TRUE(EndsWith(run.output, message)) << run.output;
+    EXPECT_TRUE(EndsWith(WithoutEndLine(run.output), message)) << run.output;
     const std::string transcript = ReadFile(dir.File("results/log_of_analysis/screen_output.txt"));
-    EXPECT_TRUE(EndsWith(transcript, message)) << transcript;
+    EXPECT_TRUE(EndsWith(WithoutEndLine(transcript), message)) << transcript;
+    // A stop after the set-up says the run failed; nothing it had begun is
+    // left under a final name.
+    if (!c.duringSetUp) {
+        EXPECT_EQ(EndLineOf(run.output), "Run failed: 0 files written; see the errors above.");
+        EXPECT_EQ(EndLineOf(transcript), EndLineOf(run.output));
+    }
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir.File(c.path)))) << c.path;
 }
 
 const LostOutput LostOutputCases[] = {
@@ -73,7 +88,7 @@ const LostOutput LostOutputCases[] = {
     {"PrimerPairReport", "Primer_Output_File_Name primer_pairs.txt\n", "results/primer_pairs.txt"},
     {"TRFReport", "Forward_Output_File_Name forward_trfs.txt\n", "results/forward_trfs.txt"},
     {"PivotTable", "Forward_Enzyme_Fragments_File_Name pivot.txt\n", "results/pivot.txt"},
-    {"LogFile", "", "results/log_of_analysis/effective_params_1.txt"},
+    {"LogFile", "", "results/log_of_analysis/effective_params_1.txt", true},
     {"SequenceTable", "Sequence_Table_File_Name table.tsv\n", "results/table.tsv"},
     {"GzipSequenceTable", "Sequence_Table_File_Name table.tsv.gz\n", "results/table.tsv.gz"},
     {"TaxaCoverage", "Taxa_Coverage_File_Name coverage.tsv\n", "results/coverage.tsv"},
@@ -92,9 +107,9 @@ TEST(WriteFailure, LostTranscriptIsToldOnTheConsole)
     LinkToFullDevice(dir, "results/log_of_analysis/screen_output.txt");
     const CommandResult run = RunQuorin("params.txt", dir.Path());
     EXPECT_EQ(run.exitStatus, 1) << run.output;
-    EXPECT_TRUE(EndsWith(run.output, "\nERROR: File \"results/log_of_analysis/screen_output.txt\" could not be "
-                                     "written." +
-                                         std::string(Aborted)))
+    EXPECT_TRUE(EndsWith(WithoutEndLine(run.output),
+                         "\nERROR: File \"results/log_of_analysis/screen_output.txt\" could not be written." +
+                             std::string(Aborted)))
         << run.output;
 }
 

@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 
+#include "util/OutputCheck.h"
+
 #include <gtest/gtest.h>
 
 #include <boost/filesystem.hpp>
@@ -52,6 +54,13 @@ std::vector<std::string> FilesIn(const std::string& directory)
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+void CommitStagedOutputs(const std::string& directory)
+{
+    const std::string prefix = StagedName("");
+    for (const std::string& name : FilesIn(directory))
+        if (name.rfind(prefix, 0) == 0) CommitOutputFile(directory, name.substr(prefix.size()));
 }
 
 std::string ReadFile(const std::string& path)

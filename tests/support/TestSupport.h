@@ -35,6 +35,10 @@ private:
 std::vector<std::string> FilesIn(const std::string& directory);
 
 std::string ReadFile(const std::string& path);
+// Gives every staged output file in `directory` ("quorin-partial-" and its
+// name) its final name, as a run does at its end: for tests that call a
+// writer directly.
+void CommitStagedOutputs(const std::string& directory);
 void WriteFile(const std::string& path, const std::string& content);
 // `text` compressed by the gzip program, as users make their files (one
 // member; concatenate results for more).

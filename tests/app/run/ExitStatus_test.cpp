@@ -1,7 +1,8 @@
 // The exit status a workflow engine sees: a run whose input could not be
-// used still writes its reports, then says what failed in its last line and
-// ends with status 1; only a run that read every file and analysed some
-// sequence succeeds.
+// used still writes its reports, then says what failed and ends with
+// "Run failed: ..." and status 1; a DNA file that does not open stops the
+// run before anything is created; only a run that read every file and
+// analysed some sequence ends with "Run completed: ..." and succeeds.
 #include "RunFixture.h"
 #include "app/sequence/InputOutcome.h"
 
@@ -30,7 +31,8 @@ struct StatusCase {
     std::vector<std::string> dnaFiles;
     std::string standardInput;
     int exitStatus;
-    std::string lastLine;  // of the console, and of the transcript
+    std::string lastLine;   // of the console, and of the transcript when there is one
+    std::string errorLine;  // the line before it, for a run whose input failed
 };
 
 std::ostream& operator<<(std::ostream& out, const StatusCase& c) { return out << c.name; }
@@ -54,6 +56,7 @@ TEST_P(ExitStatus, LastLineAndReportsAfterwards)
                                          "MVLSPADKTNVKAAWGKVGAHAGEYGAEALERMFLSFPTTKTYFPHF\n");
     static const char elf[] = "\x7f" "ELF\x02\x01\x01\0\0\0>\x03\0\x01\0\0\0";
     WriteFile(dir.File("binary.fasta"), std::string(elf, sizeof elf - 1));
+    fs::create_directory(dir.File("inputs"));
     std::string parameters = Dictionaries;
     for (const std::string& name : c.dnaFiles) parameters += "DNA_File_Names " + name + "\n";
     WriteFile(dir.File("p.txt"), parameters);
@@ -61,31 +64,46 @@ TEST_P(ExitStatus, LastLineAndReportsAfterwards)
     const CommandResult run = RunQuorin("p.txt", dir.Path(), c.standardInput);
     EXPECT_EQ(run.exitStatus, c.exitStatus) << run.output;
     EXPECT_EQ(LastLine(run.output), c.lastLine);
-    EXPECT_EQ(LastLine(ReadFile(dir.File("results/log_of_analysis/screen_output.txt"))), c.lastLine);
+    if (c.lastLine == "Program execution is aborted.") {
+        EXPECT_FALSE(fs::exists(dir.File("results"))) << "a refused set-up creates nothing";
+        EXPECT_NE(run.output.find(c.errorLine), std::string::npos) << run.output;
+        return;
+    }
+    const std::string transcript = ReadFile(dir.File("results/log_of_analysis/screen_output.txt"));
+    EXPECT_EQ(LastLine(transcript), c.lastLine);
+    if (!c.errorLine.empty()) {
+        EXPECT_NE(run.output.find("\n" + c.errorLine + "\n"), std::string::npos) << run.output;
+        EXPECT_NE(transcript.find("\n" + c.errorLine + "\n"), std::string::npos) << transcript;
+    }
     // Everything asked for is written either way.
     EXPECT_TRUE(fs::exists(dir.File("results/primer_pairs.txt")));
     EXPECT_TRUE(fs::exists(dir.File("results/forward_trfs.txt")));
 }
 
-const std::string Total = "Total so far processed DNA sequences: ";
 const std::string NothingAnalysed = "ERROR: no valid DNA sequence was analysed: the reports hold no sequence.";
 
+const std::string Completed = "Run completed: 2 files written.";
+const std::string Failed = "Run failed: 2 files written; see the errors above.";
+const std::string Aborted = "Program execution is aborted.";
+
 const StatusCase StatusCases[] = {
-    {"EveryFileReadAndSequencesAnalysed", {"first.fasta", "second.fasta"}, "", 0, Total + "2"},
+    {"EveryFileReadAndSequencesAnalysed", {"first.fasta", "second.fasta"}, "", 0, Completed, ""},
     {"MissingFileAmongGoodOnes",
      {"first.fasta", "missing.fasta", "second.fasta"},
      "",
      1,
-     "ERROR: 1 of 3 DNA files could not be read: missing.fasta"},
-    {"DirectoryAndMissingFile",
-     {"results", "gone.fasta", "first.fasta"},
+     Aborted,
+     "ERROR: DNA_File_Names names \"missing.fasta\", which cannot be opened: No such file or directory."},
+    {"DirectoryAmongGoodOnes",
+     {"first.fasta", "inputs"},
      "",
      1,
-     "ERROR: 2 of 3 DNA files could not be read: results, gone.fasta"},
-    {"ProteinFileOnly", {"protein.fasta"}, "", 1, NothingAnalysed},
-    {"BinaryFileOnly", {"binary.fasta"}, "", 1, NothingAnalysed},
-    {"EmptyStandardInput", {"-"}, "", 1, NothingAnalysed},
-    {"SequencesOnStandardInput", {"-"}, ">a\nAGAGTTTGATCCTGGCTCAGGATTGGCCAAAAGTCGTAACAAGGTAACC\n", 0, Total + "1"},
+     Aborted,
+     "ERROR: DNA_File_Names names \"inputs\", which cannot be opened: it is a directory."},
+    {"ProteinFileOnly", {"protein.fasta"}, "", 1, Failed, NothingAnalysed},
+    {"BinaryFileOnly", {"binary.fasta"}, "", 1, Failed, NothingAnalysed},
+    {"EmptyStandardInput", {"-"}, "", 1, Failed, NothingAnalysed},
+    {"SequencesOnStandardInput", {"-"}, ">a\nAGAGTTTGATCCTGGCTCAGGATTGGCCAAAAGTCGTAACAAGGTAACC\n", 0, Completed, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Inputs, ExitStatus, ::testing::ValuesIn(StatusCases),

@@ -1,5 +1,6 @@
 #include "EvaluationBench.h"
 #include "support/TestSupport.h"
+#include "util/OutputCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,7 @@ TEST(GroupedAmpliconFiles, CreateAllEmptiesEveryPairsFile)
     WriteFile(dir.File("a_F_R.fas"), "from an earlier run\n");
     GroupedAmpliconFiles files(dir.Path(), {"a_F_R.fas", "a_F_S.fas", "a_G_R.fas", "a_G_S.fas"}, false);
     files.CreateAll();
+    CommitStagedOutputs(dir.Path());
     EXPECT_EQ(FilesIn(dir.Path()), (std::vector<std::string>{"a_F_R.fas", "a_F_S.fas", "a_G_R.fas", "a_G_S.fas"}));
     for (const std::string& name : FilesIn(dir.Path())) EXPECT_EQ(ReadFile(dir.File(name)), "") << name;
 }
@@ -72,6 +74,7 @@ TEST(GroupedAmpliconFiles, ContentIsThatOfAppendingEveryAmpliconAsItComes)
         out << amplicon;
     }
     files.FlushAll();
+    CommitStagedOutputs(buffered.Path());
 
     ASSERT_EQ(FilesIn(buffered.Path()), FilesIn(plain.Path()));
     for (const std::string& name : FilesIn(plain.Path())) {
@@ -112,7 +115,7 @@ protected:
     std::string File(const std::string& name)
     {
         files_.FlushAll();
-        return ReadFile(dir_.File(name));
+        return ReadFile(dir_.File(StagedName(name)));
     }
 
     TempDir dir_;

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <regex>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -100,7 +101,8 @@ TEST(AnalysisLog, CopyTranscriptAndVersionFile)
 }
 
 // A second run into the same undated directory must not mix two analyses:
-// it stops at the copy and leaves the first run's log untouched.
+// it stops before writing anything, names the fixes, and leaves the first
+// run's results untouched, whatever its parameter file is called.
 TEST(AnalysisLog, SecondRunIntoTheSameDirectoryIsRefused)
 {
     TempDir dir("second-run");
@@ -110,13 +112,18 @@ TEST(AnalysisLog, SecondRunIntoTheSameDirectoryIsRefused)
     const std::string firstTranscript = ReadFile(dir.File("run/log_of_analysis/screen_output.txt"));
     const std::vector<std::string> firstTree = Tree(dir.Path());
 
-    const CommandResult second = RunQuorin("p.txt", dir.Path());
-    EXPECT_EQ(second.exitStatus, 1);
-    EXPECT_EQ(second.output,
-              "\nFileSystem ERROR: original parameters file cannot be copied into directory with results."
-              "\n\nProgram execution is aborted.\n\n");
+    WriteFile(dir.File("other.txt"), ReadFile(dir.File("p.txt")));
+    for (const char* parameterFile : {"p.txt", "other.txt"}) {
+        const CommandResult second = RunQuorin(parameterFile, dir.Path());
+        EXPECT_EQ(second.exitStatus, 1);
+        EXPECT_EQ(second.output, "\nERROR: Results directory \"run\" holds the results of an earlier run (its "
+                                 "log_of_analysis): set Output_Directory_Append_Date YES, give another "
+                                 "Output_Directory_Root, or remove the directory.\n\nProgram execution is aborted.\n\n");
+    }
     EXPECT_EQ(ReadFile(dir.File("run/log_of_analysis/screen_output.txt")), firstTranscript);
-    EXPECT_EQ(Tree(dir.Path()), firstTree);
+    std::vector<std::string> withOther = firstTree;
+    withOther.insert(std::lower_bound(withOther.begin(), withOther.end(), "other.txt"), "other.txt");
+    EXPECT_EQ(Tree(dir.Path()), withOther);
 }
 
 TEST(AnalysisLog, ParameterFileInASubdirectoryIsCopiedUnderItsBareName)
@@ -149,6 +156,7 @@ TEST(AnalysisLog, ParameterFileFromAPipeIsCopiedAsRead)
 TEST(AnalysisLog, ResultsDirectoryThatCannotBeCreated)
 {
     TempDir dir("no-parent");
+    WriteFile(dir.File("a.fa"), ">a\nACGT\n");
     WriteFile(dir.File("p.txt"), "DNA_File_Names a.fa\nOutput_Directory_Root missing/deeper\n"
                                  "Output_Directory_Append_Date no\n");
     const CommandResult run = RunQuorin("p.txt", dir.Path());
@@ -156,7 +164,7 @@ TEST(AnalysisLog, ResultsDirectoryThatCannotBeCreated)
     EXPECT_EQ(run.output, "\nFileSystem ERROR: output directory cannot be created.\n"
                           "Directory \"missing/deeper\": No such file or directory.\n"
                           "\nProgram execution is aborted.\n\n");
-    EXPECT_EQ(Tree(dir.Path()), std::vector<std::string>{"p.txt"});
+    EXPECT_EQ(Tree(dir.Path()), (std::vector<std::string>{"a.fa", "p.txt"}));
 }
 
 }  // namespace
