@@ -213,6 +213,34 @@ TEST_F(SmallRun, TaxonomyFileLineagesAtTheGenusRankWithMissingIdsTold)
     ExpectMatchesGolden(Result("taxa_coverage.tsv"), "app/taxonomy/taxa_coverage_from_file.tsv");
 }
 
+// Two of the five valid sequences have no phylum (nolineage, short): the
+// resolution report's last column and the page's run section say so, the
+// report per row and the page for the run, Unclassified one of 4 taxa.
+TEST_F(SmallRun, ResolutionReportAndPageCountTheUnclassifiedSequences)
+{
+    const CommandResult run = Run(EnzymeDictionary() + "Enzymes \"HhaI MspI\"\n"
+                                                       "Resolution_Output_File_Name resolution.tsv\n"
+                                                       "Html_Report_File_Name page.html\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    const std::vector<Row> rows = ReadTidyTable(
+        dir_.File("results/resolution.tsv"),
+        "rank\tforward_primer\treverse_primer\tenzyme\tend\tsequences\tpercent_of_collection\tuncut_percent\t"
+        "in_window_percent\tpeaks\tlargest_peak_percent\tsingleton_peaks\tsimpson\ttaxa\tresolved_taxa_percent\t"
+        "unclassified_sequences");
+    ASSERT_EQ(rows.size(), 16U);
+    for (const Row& row : rows) {
+        ASSERT_EQ(row.size(), 16U);
+        // 806R pairs amplify all five sequences, 1492R ones none.
+        const bool amplified = row[2] == "806R";
+        EXPECT_EQ(row[5], amplified ? "5" : "0") << row[0];
+        EXPECT_EQ(row[13], amplified ? "4" : "0") << row[0];
+        EXPECT_EQ(row[15], amplified ? "2" : "0") << row[0];
+    }
+    EXPECT_NE(Result("page.html").find("<tr><th>Taxa counted</th><td>4</td></tr>\n"
+                                       "<tr><th>Sequences Unclassified</th><td>2 of 5 (40.00 %)</td></tr>\n"),
+              std::string::npos);
+}
+
 TEST_F(SmallRun, WithoutEnzymesOneRowPerAmpliconWithEmptyEnzymeCells)
 {
     const CommandResult run = Run("Sequence_Table_File_Name sequences.tsv\nTRF_Taxa_File_Name trf_taxa.tsv\n");
