@@ -96,19 +96,11 @@ void TxtParamChain::AddParam(const std::string& name, const std::string& categor
 
 std::string TxtParamChain::ClosestName(const std::string& name) const
 {
-    // A quarter of the name may be wrong, and at least two characters: a
-    // swapped pair or a dropped letter in a short name is still a typo.
-    const std::size_t nearEnough = std::max<std::size_t>(2, name.size() / 4);
-    std::size_t best = nearEnough + 1;
-    std::string closest;
-    for (const TxtParam& param : params_) {
-        const std::size_t distance = CaseInsensitiveEditDistance(name, param.Name());
-        if (distance < best) {
-            best = distance;
-            closest = param.Name();
-        }
-    }
-    return closest;
+    std::vector<std::string> names;
+    names.reserve(params_.size());
+    for (const TxtParam& param : params_) names.push_back(param.Name());
+    const std::vector<std::string> closest = ClosestNames(name, names);
+    return closest.empty() ? std::string() : closest.front();
 }
 
 TxtParam* TxtParamChain::FindParam(const std::string& name)

@@ -14,7 +14,8 @@
 
 struct ResolvedItem {
     enum class Kind {
-        Entry,          // a dictionary name; the record keeps the item as written
+        Entry,          // a dictionary name as the dictionary spells it
+        EntryOtherCase, // a dictionary name in capitals only; the record takes the entry's spelling
         StoredPattern,  // the pattern of an entry; the record takes the entry's name
         Duplicate,      // a second name of a stored pattern; the record takes the kept name
         Literal,        // a pattern that names nothing; it is also the record's name
@@ -30,3 +31,8 @@ ResolvedItem ResolveItem(const std::string& item, const NucDictionary& dictionar
 // No ASCII letter in upper case beside one in lower case. Other characters
 // (digits, the caret, punctuation) do not count.
 bool WrittenInOneCase(std::string_view text);
+
+// Only IUPAC codes (U included) and the cut mark: an item the user meant
+// as a site. A refused item of other characters (`907F`, `HAEIII`) is a
+// name the dictionary lacks.
+bool WrittenAsSite(std::string_view text);

@@ -212,6 +212,12 @@ const std::string* NucDictionary::GetPattern(std::string_view name) const
     return found == entries_.end() ? nullptr : &found->second;
 }
 
+const std::string* NucDictionary::StoredName(std::string_view name) const
+{
+    const auto found = entries_.find(name);
+    return found == entries_.end() ? nullptr : &found->first;
+}
+
 const std::string* NucDictionary::GetName(std::string_view pattern) const
 {
     for (const auto& entry : entries_)

@@ -44,6 +44,9 @@ public:
 
     // Null when absent. The pointers stay valid while the dictionary is
     // not changed.
+    // The entry's name as the dictionary spells it, looked up in any
+    // letter case; null when there is none.
+    const std::string* StoredName(std::string_view name) const;
     const std::string* GetPattern(std::string_view name) const;
     // Name of the first entry in name order whose pattern equals `pattern`
     // ignoring case.

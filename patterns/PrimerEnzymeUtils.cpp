@@ -3,6 +3,7 @@
 #include "patterns/ItemResolution.h"
 #include "patterns/TextLayout.h"
 #include "util/RunError.h"
+#include "util/TxtUtils.h"
 
 #include <iostream>
 #include <set>
@@ -114,11 +115,38 @@ std::string FileList(const std::vector<std::string>& files)
     return text + ".";
 }
 
-[[noreturn]] void UnknownName(const KindTexts& texts, const std::string& item, const std::vector<std::string>& files)
+// A long dictionary (REBASE) would bury the message under its names.
+constexpr std::size_t ListedNames = 60;
+
+std::string NamesOf(const std::string& item, const NucDictionary& dictionary)
+{
+    const NucDictionary::EntryMap& entries = dictionary.Entries();
+    if (entries.empty()) return std::string(", which is empty.");
+    std::vector<std::string> names;
+    std::string text = "; its names are:";
+    for (const auto& entry : entries) {
+        if (names.size() < ListedNames) text += " " + entry.first;
+        names.push_back(entry.first);
+    }
+    if (names.size() > ListedNames) text += " ... and " + std::to_string(names.size() - ListedNames) + " more";
+    text += ".";
+    const std::vector<std::string> closest = ClosestNames(item, names);
+    if (closest.empty()) return text;
+    text += closest.size() == 1 ? "\nThe closest name is" : "\nThe closest names are";
+    for (const std::string& name : closest) text += " " + name;
+    return text + ".";
+}
+
+// `why` says why the item was not read as a pattern either.
+[[noreturn]] void UnknownName(const KindTexts& texts, const std::string& item, const NucDictionary& dictionary,
+                              const std::vector<std::string>& files, const char* why)
 {
     throw RunError(std::string("ERROR: ") + texts.kindName + " " + item + " is not in the " + texts.dictionaryName +
-                   "\n" + FileList(files) + " A pattern written instead of a name must be in one letter case.");
+                   NamesOf(item, dictionary) + "\n" + FileList(files) + " " + why);
 }
+
+constexpr const char* MixedCaseWhy = "A pattern written instead of a name must be in one letter case.";
+constexpr const char* InvalidPatternWhy = "Nor is it a valid pattern.";
 
 // What the console is told about items that are not plain dictionary
 // names, each once.
@@ -129,6 +157,8 @@ public:
     {
         if (resolved.kind == ResolvedItem::Kind::Duplicate)
             Note(item + " is analysed as " + resolved.name + " (same site)");
+        if (resolved.kind == ResolvedItem::Kind::EntryOtherCase)
+            Note(item + " is analysed as " + resolved.name + " (the dictionary's spelling)");
         if (resolved.kind == ResolvedItem::Kind::Literal)
             Note(std::string(texts_.kindName) + " " + item +
                  " is not a dictionary name: it is analysed as a literal pattern");
@@ -176,13 +206,18 @@ std::vector<std::string> ChooseNamedItems(const KindTexts& texts, const NucDicti
     std::vector<ResolvedItem> resolved;
     for (const std::string& item : names) {
         resolved.push_back(ResolveItem(item, dictionary));
-        if (resolved.back().kind == ResolvedItem::Kind::UnknownName) UnknownName(texts, item, dictionaryFiles);
+        if (resolved.back().kind == ResolvedItem::Kind::UnknownName)
+            UnknownName(texts, item, dictionary, dictionaryFiles, MixedCaseWhy);
     }
     ItemNotes notes(texts);
     for (std::size_t i = 0; i < names.size(); ++i) {
         Record record;
-        if (!record.Assign(resolved[i].name, resolved[i].pattern) || !Compile(record, settings))
+        if (!record.Assign(resolved[i].name, resolved[i].pattern) || !Compile(record, settings)) {
+            // `907F` is a name the dictionary lacks far more often than a site.
+            if (resolved[i].kind == ResolvedItem::Kind::Literal && !WrittenAsSite(names[i]))
+                UnknownName(texts, names[i], dictionary, dictionaryFiles, InvalidPatternWhy);
             throw RunError(texts.errorPrefix + names[i] + ".");
+        }
         records.push_back(record);
         notes.Add(names[i], resolved[i]);
     }

@@ -20,13 +20,19 @@ cd "$demo"
 cat <<EOF
 
 Demo finished. Results are in: $results
+  resolution.tsv                  start here: pairs, enzymes and ends ranked by what a capillary run tells apart
+  report.html                     the HTML page: the run, the pairs, electropherograms of the best combinations
   primer_pairs.txt                primer pairs ranked by matching sequences, with amplicon length histograms
   forward_TRFs_by_unique.txt      primer pair + enzyme ranked by distinct forward T-RF lengths
-  forward_TRFs_by_matches.txt     the same ranked by matching sequences (reverse_* for reverse T-RFs)
+  forward_TRFs_by_matches.txt     the same ranked by matching sequences
+  reverse_TRFs_by_unique.txt      primer pair + enzyme ranked by distinct reverse T-RF lengths
+  reverse_TRFs_by_matches.txt     the same ranked by matching sequences
   forward_fragments_pivot.txt     forward T-RF lengths of all primer pairs side by side, enzyme by enzyme
+  reverse_fragments_pivot.txt     the same for reverse T-RF lengths
+  taxa_coverage.tsv               every phylum against every primer pair: sequences and how many each pair reaches
+  trf_taxa.tsv                    the phyla behind every T-RF length
   profile_summary.tsv             two synthetic observed profiles: explained peaks and the taxa they agree on
   profile_matches.tsv             the candidate taxa of every observed peak
-  report.html                     the HTML page: the run, the pairs, electropherograms of the best combinations
-  accepted_sequences/, rejected_sequences/   the sequences as routed
+  accepted_sequences/, rejected_sequences/   the sequences as routed (accepted.fasta, rejected_no_*.fasta)
   log_of_analysis/                console transcript, effective parameters, duplicates reports
 EOF

@@ -120,3 +120,19 @@ std::size_t CaseInsensitiveEditDistance(std::string_view a, std::string_view b)
     }
     return row[b.size()];
 }
+
+std::vector<std::string> ClosestNames(std::string_view name, const std::vector<std::string>& names)
+{
+    // A swapped pair or a dropped letter in a short name is still a typo.
+    const std::size_t nearEnough = std::max<std::size_t>(2, name.size() / 4);
+    std::size_t best = nearEnough;
+    std::vector<std::string> closest;
+    for (const std::string& candidate : names) {
+        const std::size_t distance = CaseInsensitiveEditDistance(name, candidate);
+        if (distance > best) continue;
+        if (distance < best) closest.clear();
+        best = distance;
+        closest.push_back(candidate);
+    }
+    return closest;
+}

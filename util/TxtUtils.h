@@ -5,6 +5,7 @@
 #include <ctime>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Where the current calendar time comes from; tests pass a fixed instant.
 using TimeSource = std::time_t (*)();
@@ -33,6 +34,10 @@ bool SameIgnoringAsciiCase(std::string_view a, std::string_view b);
 // Levenshtein distance (insertions, deletions, substitutions of one
 // character each), ASCII letters compared ignoring case.
 std::size_t CaseInsensitiveEditDistance(std::string_view a, std::string_view b);
+// The `names` nearest to `name` by the distance above, in their order;
+// empty when none is near enough to be a likely typo (a quarter of the
+// name, and at least two characters).
+std::vector<std::string> ClosestNames(std::string_view name, const std::vector<std::string>& names);
 
 // Exact, case-sensitive: "Y", "T", "YES", "TRUE" / "N", "F", "NO", "FALSE".
 bool CheckYes(std::string_view text);

@@ -38,6 +38,13 @@ struct RunSummary {
     // Parameters set to other values than their defaults: name, value text.
     std::vector<std::pair<std::string, std::string>> ChangedSettings;
     std::string RunTime;  // shown as given ("3.4 s"); empty: not shown
+    // When the run counted taxa: the distinct taxa (Unclassified one of
+    // them, as the resolution report counts it) and how many of the
+    // sequences the taxa were counted over are Unclassified.
+    bool CountsTaxa = false;
+    std::uint64_t Taxa = 0;
+    std::uint64_t TaxonSequences = 0;
+    std::uint64_t UnclassifiedSequences = 0;
 };
 
 // One combination to chart: both ends of one pair and enzyme.

@@ -1,5 +1,6 @@
 #include "app/html/HtmlText.h"
 #include "app/html/PageSections.h"
+#include "app/reports/FixedDecimal.h"
 
 namespace {
 
@@ -26,6 +27,12 @@ void AppendCounts(std::string& out, const RunSummary& run)
     AppendRow(out, "Sequences read", std::to_string(run.SequencesRead));
     AppendRow(out, "Valid sequences analysed", std::to_string(run.ValidSequences));
     AppendRow(out, "Rejected (not valid or empty)", std::to_string(run.RejectedSequences));
+    if (run.CountsTaxa) {
+        AppendRow(out, "Taxa counted", std::to_string(run.Taxa));
+        AppendRow(out, "Sequences Unclassified",
+                  std::to_string(run.UnclassifiedSequences) + " of " + std::to_string(run.TaxonSequences) + " (" +
+                      PercentText(run.UnclassifiedSequences, run.TaxonSequences) + " %)");
+    }
     if (!run.RunTime.empty()) AppendRow(out, "Run time", run.RunTime);
     out += "</table>\n";
 }

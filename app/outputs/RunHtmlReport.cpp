@@ -2,6 +2,7 @@
 
 #include "app/outputs/RunProfiles.h"
 #include "app/setup/ProfileSetUp.h"
+#include "app/setup/RunTaxonomy.h"
 #include "app/setup/SetUp.h"
 #include "app/profiles/ProfileDecimal.h"
 #include "app/resolution/ResolutionRanking.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include <sstream>
 
@@ -150,8 +152,21 @@ std::vector<PageCombination> BestCombinations(const ReportModel& model, std::siz
     return combinations;
 }
 
-RunSummary RunSummaryOf(const Run& run, const InputOutcome& outcome, const std::vector<InputFileRecords>& files,
-                        const std::string& runTime)
+void AddTaxonFigures(RunSummary& summary, const TaxonCounts& taxa)
+{
+    summary.CountsTaxa = !taxa.Empty();
+    if (!summary.CountsTaxa) return;
+    std::set<std::string> counted;
+    for (std::size_t id = 0; id < taxa.Names.size() && id < taxa.Sequences.size(); ++id)
+        if (taxa.Sequences[id] > 0) counted.insert(taxa.Names[id]);
+    summary.Taxa = counted.size();
+    const UnclassifiedShare share = UnclassifiedShareOf(taxa);
+    summary.TaxonSequences = share.Sequences;
+    summary.UnclassifiedSequences = share.Unclassified;
+}
+
+RunSummary RunSummaryOf(const Run& run, const ReportModel& model, const InputOutcome& outcome,
+                        const std::vector<InputFileRecords>& files, const std::string& runTime)
 {
     RunSummary summary;
     for (const InputFileRecords& file : files) {
@@ -163,6 +178,7 @@ RunSummary RunSummaryOf(const Run& run, const InputOutcome& outcome, const std::
         summary.SequencesRead > summary.ValidSequences ? summary.SequencesRead - summary.ValidSequences : 0;
     summary.ChangedSettings = ChangedSettings(run.ParameterChain);
     summary.RunTime = runTime;
+    AddTaxonFigures(summary, model.Taxa());
     return summary;
 }
 

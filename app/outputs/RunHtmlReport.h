@@ -28,10 +28,14 @@ std::vector<PageCombination> BestCombinations(const ReportModel& model, std::siz
 std::vector<PageCombination> BestCombinationsByResolution(const ReportModel& model,
                                                           const ResolutionSettings& instrument, std::size_t count);
 
-// Section 1 of the page from what the sequence loop saw and the
-// parameters set in the parameter file; `runTime` as shown.
-RunSummary RunSummaryOf(const Run& run, const InputOutcome& outcome, const std::vector<InputFileRecords>& files,
-                        const std::string& runTime);
+// Section 1 of the page from what the sequence loop saw, the model's taxa
+// and the parameters set in the parameter file; `runTime` as shown.
+RunSummary RunSummaryOf(const Run& run, const ReportModel& model, const InputOutcome& outcome,
+                        const std::vector<InputFileRecords>& files, const std::string& runTime);
+
+// The taxa rows of section 1 from the model's taxon counts; none when the
+// run counted no taxa.
+void AddTaxonFigures(RunSummary& summary, const TaxonCounts& taxa);
 
 // Nothing when Html_Report_File_Name is empty.
 void WriteRunHtmlReport(const Run& run, const ReportModel& model, const RunSummary& summary);

@@ -1,9 +1,11 @@
 #include "app/resolution/ResolutionRanking.h"
 
 #include "app/resolution/ResolutionText.h"
+#include "app/taxonomy/Lineage.h"
 #include "util/RunError.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -24,6 +26,23 @@ std::vector<TaxonLengthCount> TaxonEntries(const ReportModel& model, TRFDirectio
     return byIndex[q];
 }
 
+// The taxon id the counts gave Unclassified; none when no sequence was.
+std::optional<std::uint32_t> UnclassifiedId(const TaxonCounts& taxa)
+{
+    for (std::size_t id = 0; id < taxa.Names.size(); ++id)
+        if (taxa.Names[id] == UnclassifiedTaxon) return static_cast<std::uint32_t>(id);
+    return std::nullopt;
+}
+
+std::uint64_t UnclassifiedAmong(const std::vector<TaxonLengthCount>& entries, std::optional<std::uint32_t> id)
+{
+    std::uint64_t sequences = 0;
+    if (!id) return sequences;
+    for (const TaxonLengthCount& entry : entries)
+        if (entry.Taxon == *id) sequences += entry.Sequences;
+    return sequences;
+}
+
 ResolutionRow RowOf(const ReportModel& model, const PrimerEnzymeStat& stat, TRFDirection end,
                     const ResolutionSettings& settings)
 {
@@ -37,7 +56,10 @@ ResolutionRow RowOf(const ReportModel& model, const PrimerEnzymeStat& stat, TRFD
     row.ReverseIndex = stat.ReverseIndex;
     row.EnzymeIndex = stat.EnzymeIndex;
     row.End = end;
-    row.Figures = ResolvingPower(lengths, uncut, TaxonEntries(model, end, q, lengths), statistics.Sequences, settings);
+    const std::vector<TaxonLengthCount> entries = TaxonEntries(model, end, q, lengths);
+    row.Figures = ResolvingPower(lengths, uncut, entries, statistics.Sequences, settings);
+    row.UnclassifiedSequences = model.Taxa().Empty() ? row.Figures.Sequences
+                                                     : UnclassifiedAmong(entries, UnclassifiedId(model.Taxa()));
     return row;
 }
 

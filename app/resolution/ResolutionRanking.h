@@ -8,6 +8,7 @@
 #include "app/resolution/ResolvingPower.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 struct ResolutionRow {
@@ -17,6 +18,9 @@ struct ResolutionRow {
     std::size_t EnzymeIndex = 0;
     TRFDirection End = TRFDirection::Forward;
     ResolutionFigures Figures;
+    // Of the Figures' sequences, those whose taxon is Unclassified: all of
+    // them in a run that counted no taxa, as for the taxa figures.
+    std::uint64_t UnclassifiedSequences = 0;
 };
 
 // One row per pair, enzyme and end, best first: Simpson as written (four

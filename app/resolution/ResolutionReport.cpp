@@ -9,7 +9,8 @@ namespace {
 
 constexpr const char* Header =
     "rank\tforward_primer\treverse_primer\tenzyme\tend\tsequences\tpercent_of_collection\tuncut_percent\t"
-    "in_window_percent\tpeaks\tlargest_peak_percent\tsingleton_peaks\tsimpson\ttaxa\tresolved_taxa_percent\n";
+    "in_window_percent\tpeaks\tlargest_peak_percent\tsingleton_peaks\tsimpson\ttaxa\tresolved_taxa_percent\t"
+    "unclassified_sequences\n";
 
 void AppendRow(std::string& text, std::size_t rank, const ReportModel& model, const ResolutionRow& row)
 {
@@ -22,6 +23,8 @@ void AppendRow(std::string& text, std::size_t rank, const ReportModel& model, co
     text += model.EnzymeName(row.EnzymeIndex).Shown;
     text += row.End == TRFDirection::Forward ? "\tforward\t" : "\treverse\t";
     AppendFigureColumns(text, row.Figures);
+    text += '\t';
+    text += std::to_string(row.UnclassifiedSequences);
     text += '\n';
 }
 

@@ -50,6 +50,9 @@ int RunMergedAnalysis(Run& run)
     }
     TellConsoleAndTranscript(transcript, "Total merged valid DNA sequences:     ", merge.Statistics().Sequences, "\n");
     TellMissingTaxonomyIds(transcript, merge.MissingTaxonomyIds());
+    if (RunTellsUnclassifiedShare(run.Parameters))
+        TellUnclassifiedShare(transcript, UnclassifiedShareOf(merge.Taxa()),
+                              static_cast<std::size_t>(run.Parameters.Taxonomy.Taxonomy_Rank));
     WriteRunStatisticsFile(run, merge.Header(), merge.Statistics(), merge.Taxa());
     const std::vector<InputFileRecords> files = merge.Files();
     const InputOutcome outcome = MergedOutcome(files, merge.Statistics().Sequences);

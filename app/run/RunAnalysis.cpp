@@ -132,6 +132,10 @@ struct CommitSinks {
         if (grouped) grouped->FlushAll();
         if (table) table->Close();
         TellMissingTaxonomyIds(run_.TranscriptStream, lineage.MissingIds());
+        if (RunTellsUnclassifiedShare(run_.Parameters))
+            TellUnclassifiedShare(run_.TranscriptStream,
+                                  {lineage.Records(), lineage.Unclassified(), lineage.UnclassifiedExamples()},
+                                  static_cast<std::size_t>(run_.Parameters.Taxonomy.Taxonomy_Rank));
         return tally ? tally->TakeCounts() : TaxonCounts{};
     }
 

@@ -27,7 +27,7 @@ int FinishRun(Run& run, const ReportModel& model, const InputOutcome& outcome,
 {
     WriteRunReports(run, model, run.TranscriptStream);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    WriteRunHtmlReport(run, model, RunSummaryOf(run, outcome, files, FixedText(elapsed.count(), 1) + " s"));
+    WriteRunHtmlReport(run, model, RunSummaryOf(run, model, outcome, files, FixedText(elapsed.count(), 1) + " s"));
     const bool failed = TellInputFailures(run.TranscriptStream, outcome);
     if (run.ParameterFile.Interactive) {
         std::cout << "\n\nPress any key to exit...";

@@ -1,5 +1,7 @@
 #include "app/setup/RunTaxonomy.h"
 
+#include "app/reports/FixedDecimal.h"
+#include "app/taxonomy/Lineage.h"
 #include "util/ConsoleUtils.h"
 
 // The taxa tables, the profile matching and the resolution report's taxa
@@ -51,4 +53,55 @@ void TellMissingTaxonomyIds(std::ostream& transcript, std::uint64_t missing)
     const std::string note = MissingTaxonomyIdsNote(missing);
     if (note.empty()) return;
     TellConsoleAndTranscript(transcript, '\n', note, '\n');
+}
+
+// The statistics file alone tells nobody about taxa; the merge of it does.
+bool RunTellsUnclassifiedShare(const RunParameters& p)
+{
+    return RunCountsTaxa(p) || !p.Taxonomy.Sequence_Table_File_Name.empty();
+}
+
+UnclassifiedShare UnclassifiedShareOf(const TaxonCounts& taxa)
+{
+    UnclassifiedShare share;
+    for (std::size_t id = 0; id < taxa.Names.size() && id < taxa.Sequences.size(); ++id) {
+        share.Sequences += taxa.Sequences[id];
+        if (taxa.Names[id] == UnclassifiedTaxon) share.Unclassified += taxa.Sequences[id];
+    }
+    return share;
+}
+
+namespace {
+
+// Free text in the titles is the usual cause: NCBI-style collections put a
+// description where SILVA puts the lineage.
+std::string UnclassifiedWarning(const UnclassifiedShare& share, std::size_t rank)
+{
+    std::string text = "WARNING: " + PercentText(share.Unclassified, share.Sequences) +
+                       " % of the evaluated sequences have no lineage down to Taxonomy_Rank " + std::to_string(rank) +
+                       ", so the taxa tables say little about them.";
+    if (!share.Examples.empty()) {
+        text += " For example:";
+        for (const std::string& title : share.Examples) text += "\n  " + title;
+    }
+    text += "\nA title gives a lineage only as ranks separated by ';' (SILVA, GTDB, RDP's Lineage=); name the "
+            "collection's taxonomy files in Taxonomy_File_Names, or use a collection whose titles carry lineages.";
+    return text;
+}
+
+}  // namespace
+
+std::string UnclassifiedShareText(const UnclassifiedShare& share, std::size_t rank)
+{
+    std::string text = "Unclassified at Taxonomy_Rank " + std::to_string(rank) + ": " +
+                       std::to_string(share.Unclassified) + " of " + std::to_string(share.Sequences) +
+                       " evaluated sequences (" + PercentText(share.Unclassified, share.Sequences) + " %).";
+    if (share.Unclassified * 100 > share.Sequences * UnclassifiedWarningPercent)
+        text += "\n" + UnclassifiedWarning(share, rank);
+    return text;
+}
+
+void TellUnclassifiedShare(std::ostream& transcript, const UnclassifiedShare& share, std::size_t rank)
+{
+    TellConsoleAndTranscript(transcript, '\n', UnclassifiedShareText(share, rank), '\n');
 }

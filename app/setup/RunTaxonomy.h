@@ -6,9 +6,13 @@
 #include "app/setup/RunParameters.h"
 #include "app/taxonomy/TaxonomyFile.h"
 
+#include "app/taxonomy/TaxonCounts.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
 // True when an output reads the taxon counts of the report model.
 bool RunCountsTaxa(const RunParameters& parameters);
@@ -27,3 +31,23 @@ TaxonomyTable LoadRunTaxonomy(const RunParameters& parameters);
 std::string MissingTaxonomyIdsNote(std::uint64_t missing);
 // The note above on the console and in the transcript; nothing when none.
 void TellMissingTaxonomyIds(std::ostream& transcript, std::uint64_t missing);
+
+// How many of the evaluated sequences are Unclassified at the run's rank,
+// with the titles of the first of them (none after a merge: statistics
+// files keep no titles).
+struct UnclassifiedShare {
+    std::uint64_t Sequences = 0;
+    std::uint64_t Unclassified = 0;
+    std::vector<std::string> Examples;
+};
+// Above this percentage the taxa tables say little, and the run warns.
+constexpr std::uint64_t UnclassifiedWarningPercent = 50;
+// True when the run tells the share: an output names taxa or lineages.
+bool RunTellsUnclassifiedShare(const RunParameters& parameters);
+// The share in merged taxon counts.
+UnclassifiedShare UnclassifiedShareOf(const TaxonCounts& taxa);
+// The line telling the share at `rank`, followed, above the threshold, by
+// the warning with the example titles and what to do.
+std::string UnclassifiedShareText(const UnclassifiedShare& share, std::size_t rank);
+// The text above on the console and in the transcript.
+void TellUnclassifiedShare(std::ostream& transcript, const UnclassifiedShare& share, std::size_t rank);

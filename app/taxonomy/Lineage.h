@@ -3,12 +3,17 @@
 // NucDNA::Title(): the whole title line, ">" included.
 //
 //   >AB000001.1.1234 Bacteria;Proteobacteria;...;Escherichia coli   (SILVA)
+//   >RS_GCF_000005845.2~NC_000913.3 d__Bacteria;p__Pseudomonadota;... [location=1..1542]   (GTDB)
+//   >S000414091 Escherichia coli; K-12<TAB>Lineage=Root;rootrank;Bacteria;domain;...   (RDP)
 //   >7000004128189528<TAB>description<TAB>...<TAB>Bacteria; Actinobacteria; ...
 //
-// The id runs up to the first blank or tab; the lineage is what follows the
-// last tab when there is one (tab-separated collections keep it last),
-// else what follows the first blank. Pure functions: the views point into
-// their argument.
+// The id runs up to the first blank or tab; the lineage is RDP's
+// `Lineage=` field when the title has one, else what follows the last tab
+// when there is one (tab-separated collections keep it last), else what
+// follows the first blank. Many collections put free text there (NCBI's
+// `gene for 16S rRNA, partial sequence`), so that text is a lineage only
+// when it holds a `;`: a title is never taken for a taxon. Pure functions:
+// the views point into their argument.
 
 #include <cstddef>
 #include <string>
@@ -19,11 +24,18 @@
 constexpr std::string_view UnclassifiedTaxon = "Unclassified";
 
 std::string_view SequenceIdOf(std::string_view title);
-// Empty when the title holds neither a tab nor a blank after its id.
+// Empty when the title holds no lineage by the rule above. RDP's field
+// keeps its `Lineage=` mark, which SplitLineage reads.
 std::string_view TitleLineageOf(std::string_view title);
 
-// Splits `lineage` at ";" into `ranks` (cleared first, its capacity kept):
-// each rank trimmed of blanks and tabs, empty ranks dropped.
+// Splits `lineage` at ";" into `ranks` (cleared first, its capacity kept),
+// each rank trimmed of blanks and tabs and freed of the marks collections
+// add to the names, so that every source names a taxon alike:
+//   - rank prefixes of GTDB, Greengenes and QIIME (`p__Proteobacteria`),
+//   - confidences of mothur and the RDP classifier (`Bacteria(100)`),
+//   - RDP's `Lineage=Root;rootrank;Bacteria;domain;...`: the rank words
+//     and Root dropped, the names kept in order.
+// Ranks left empty (`;;`, a trailing `;`, `g__` alone) are dropped.
 void SplitLineage(std::string_view lineage, std::vector<std::string_view>& ranks);
 
 // Rank `rank`, counted from 1, or UnclassifiedTaxon when there are fewer.

@@ -30,6 +30,12 @@ public:
     std::string_view Taxon() const;
     // Records read whose id the taxonomy files do not hold.
     std::uint64_t MissingIds() const { return missingIds_; }
+    // Records read, and those of them whose taxon is UnclassifiedTaxon.
+    std::uint64_t Records() const { return records_; }
+    std::uint64_t Unclassified() const { return unclassified_; }
+    // The titles of the first Unclassified records, at most two: what the
+    // user is shown when most of a collection gave no lineage.
+    const std::vector<std::string>& UnclassifiedExamples() const { return examples_; }
 
 private:
     std::string_view LineageOf(const std::string& title);
@@ -40,4 +46,7 @@ private:
     std::string_view id_;
     std::vector<std::string_view> ranks_;
     std::uint64_t missingIds_ = 0;
+    std::uint64_t records_ = 0;
+    std::uint64_t unclassified_ = 0;
+    std::vector<std::string> examples_;
 };

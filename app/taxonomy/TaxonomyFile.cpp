@@ -1,6 +1,7 @@
 #include "app/taxonomy/TaxonomyFile.h"
 
 #include "util/RunError.h"
+#include "util/TxtUtils.h"
 
 #include <cerrno>
 #include <cstring>
@@ -15,6 +16,19 @@ namespace {
 }
 
 bool IsBlankLine(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
+
+// QIIME 2 writes `Feature ID<TAB>Taxon<TAB>Confidence` above its lines, and
+// its metadata may carry `#q2:types` directives; neither names a sequence.
+bool IsQiimeHeading(const std::string& line, bool firstLine)
+{
+    if (line.rfind("#q2:", 0) == 0) return true;
+    if (!firstLine) return false;
+    const std::string_view text(line);
+    const std::size_t tab = text.find('\t');
+    if (tab == std::string_view::npos) return false;
+    const std::string_view second = text.substr(tab + 1, text.find('\t', tab + 1) - tab - 1);
+    return SameIgnoringAsciiCase(second, "Taxon");
+}
 
 void AddLine(const std::string& line, const std::string& fileName, std::size_t lineNumber, TaxonomyTable& table)
 {
@@ -35,10 +49,14 @@ void ReadTaxonomy(std::istream& in, const std::string& fileName, TaxonomyTable& 
 {
     std::string line;
     std::size_t lineNumber = 0;
+    bool firstLine = true;
     while (std::getline(in, line)) {
         ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (IsBlankLine(line)) continue;
+        const bool heading = IsQiimeHeading(line, firstLine);
+        firstLine = false;
+        if (heading) continue;
         AddLine(line, fileName, lineNumber, table);
     }
     if (in.bad()) throw RunError("ERROR: Taxonomy file " + fileName + " could not be read to its end.");

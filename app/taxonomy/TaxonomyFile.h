@@ -1,8 +1,10 @@
 #pragma once
 // Taxonomy files: one line per sequence, `sequence id<TAB>lineage`, as
-// QIIME-style collections ship them beside their FASTA files. Further
-// tab-separated fields (QIIME's confidence) are ignored, as are blank
-// lines; lines may end in CR LF. A file read later does not override an
+// Greengenes, QIIME and mothur (`.tax`) ship them beside their FASTA files.
+// Further tab-separated fields (QIIME's confidence) are ignored, as are
+// blank lines, QIIME 2's heading (a first line whose second field is
+// `Taxon`) and its `#q2:` directives; lines may end in CR LF. Lineages are
+// kept as written and read as Lineage.h says. A file read later does not override an
 // earlier one: an id given two different lineages is an error.
 
 #include <istream>

@@ -367,3 +367,34 @@ TEST(Documentation, NamesOnlyRegisteredParameters)
 }
 
 }  // namespace
+
+namespace {
+
+// The files the demo's parameter file names, as `*_File_Name value` lines.
+std::vector<std::string> DemoOutputFiles()
+{
+    std::vector<std::string> files;
+    for (const std::string& line : Lines(ReadFile(ProjectFile("examples/demo/demo_params.txt")))) {
+        std::istringstream words(line);
+        std::string name;
+        std::string value;
+        words >> name >> value;
+        const std::string suffix = "_File_Name";
+        if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+            files.push_back(value);
+    }
+    return files;
+}
+
+}  // namespace
+
+// The README sends the user to the resolution report first; the demo's
+// closing list is where a new user looks for it.
+TEST(DemoScript, ClosingListNamesEveryFileTheDemoWrites)
+{
+    const std::string script = ReadFile(ProjectFile("scripts/demo.sh"));
+    const std::string list = script.substr(script.find("Demo finished."));
+    const std::vector<std::string> files = DemoOutputFiles();
+    EXPECT_GE(files.size(), 10U);
+    for (const std::string& file : files) EXPECT_NE(list.find(file), std::string::npos) << file;
+}

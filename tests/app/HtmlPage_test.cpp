@@ -62,8 +62,10 @@ protected:
         HtmlPageSettings settings;
         settings.Window = window;
         settings.RankingNote = "Ranked by unique forward T-RFs.";
+        RunSummary summary = Summary();
+        AddTaxonFigures(summary, model.Taxa());
         std::ostringstream out;
-        WriteHtmlPage(out, model, Summary(), BestCombinations(model, combinations), settings);
+        WriteHtmlPage(out, model, summary, BestCombinations(model, combinations), settings);
         return out.str();
     }
 
@@ -146,6 +148,21 @@ TEST_F(HtmlPage, StacksPeaksByTaxonAndDrawsTheHeatMapOnlyWithTaxa)
     EXPECT_NE(taxa.find("title=\"F&amp;1 @ R&lt;2&gt;, Bacillota: 2 of 4 sequences (50.0%)\">50</td>"),
               std::string::npos);
     EXPECT_EQ(PageCharts(taxa).size(), PageCharts(plain).size());
+}
+
+// The run section counts the taxa, Unclassified one of them, and tells
+// the Unclassified share of the sequences they were counted over; a run
+// without taxa shows neither row.
+TEST_F(HtmlPage, TellsTheTaxaCountedAndTheUnclassifiedShareOnlyWithTaxa)
+{
+    const std::string rows = "<tr><th>Rejected (not valid or empty)</th><td>1</td></tr>\n"
+                             "<tr><th>Taxa counted</th><td>3</td></tr>\n"
+                             "<tr><th>Sequences Unclassified</th><td>1 of 7 (14.29 %)</td></tr>\n"
+                             "<tr><th>Run time</th>";
+    EXPECT_NE(Page(ReportModel(run.Statistics, run.Items(), Taxa()), 12).find(rows), std::string::npos);
+    const std::string plain = Page(run.Model(), 12);
+    EXPECT_EQ(plain.find("Taxa counted"), std::string::npos);
+    EXPECT_EQ(plain.find("Unclassified"), std::string::npos);
 }
 
 // One sample, one profile of F&1 @ R<2> with E"1' at the forward end: a

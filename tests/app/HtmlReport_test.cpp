@@ -84,7 +84,7 @@ TEST(HtmlReport, FollowsTheResolutionRankingWhenThatReportIsWritten)
         std::vector<std::string> cells;
         std::istringstream row(line);
         for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
-        ASSERT_EQ(cells.size(), 15U) << line;
+        ASSERT_EQ(cells.size(), 16U) << line;
         if (cells[4] != "forward" || cells[5] == "0") continue;
         best.push_back(cells[1] + " @ " + cells[2] + " @ " + cells[3]);
         simpsons.push_back(cells[12]);

@@ -71,7 +71,7 @@ Reports RunDemo(const std::string& instrument)
     return reports;
 }
 
-// Every row of the resolution report has its 15 columns and its rank, and
+// Every row of the resolution report has its 16 columns and its rank, and
 // names a row of the T-RF report of its end; `check` compares the two.
 template <typename Check>
 void ForEveryRow(const Reports& reports, Check check)
@@ -81,7 +81,7 @@ void ForEveryRow(const Reports& reports, Check check)
     ASSERT_GT(rows.size(), 1000U);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Fields& row = rows[i];
-        ASSERT_EQ(row.size(), 15U) << i;
+        ASSERT_EQ(row.size(), 16U) << i;
         EXPECT_EQ(row[0], std::to_string(i + 1));
         const auto trf = reports.trf.find({row[1], row[2], row[3], row[4]});
         ASSERT_NE(trf, reports.trf.end()) << row[1] << ' ' << row[2] << ' ' << row[3] << ' ' << row[4];

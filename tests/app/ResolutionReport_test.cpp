@@ -44,13 +44,14 @@ TEST_F(ResolutionReport, RanksBySimpsonThenSequencesThenNamesAndWritesATidyTable
     WriteResolutionTable(out, model, RankResolution(model, ResolutionSettings{}));
     EXPECT_EQ(out.str(),
               "rank\tforward_primer\treverse_primer\tenzyme\tend\tsequences\tpercent_of_collection\tuncut_percent\t"
-              "in_window_percent\tpeaks\tlargest_peak_percent\tsingleton_peaks\tsimpson\ttaxa\tresolved_taxa_percent\n"
-              "1\tfA\trB\tMid\tforward\t3\t75.00\t0.00\t100.00\t3\t33.33\t3\t1.0000\t1\t100.00\n"
-              "2\tfA\trB\tAlpha\tforward\t2\t50.00\t0.00\t100.00\t2\t50.00\t2\t1.0000\t1\t100.00\n"
-              "3\tfA\trB\tAlpha\treverse\t2\t50.00\t0.00\t100.00\t2\t50.00\t2\t1.0000\t1\t100.00\n"
-              "4\tfA\trB\tZed\tforward\t2\t50.00\t0.00\t100.00\t2\t50.00\t2\t1.0000\t1\t100.00\n"
-              "5\tfA\trB\tZed\treverse\t2\t50.00\t100.00\t100.00\t1\t100.00\t0\t0.0000\t1\t100.00\n"
-              "6\tfA\trB\tMid\treverse\t0\t0.00\t0.00\t0.00\t0\t0.00\t0\t0.0000\t0\t0.00\n");
+              "in_window_percent\tpeaks\tlargest_peak_percent\tsingleton_peaks\tsimpson\ttaxa\tresolved_taxa_percent\t"
+              "unclassified_sequences\n"
+              "1\tfA\trB\tMid\tforward\t3\t75.00\t0.00\t100.00\t3\t33.33\t3\t1.0000\t1\t100.00\t3\n"
+              "2\tfA\trB\tAlpha\tforward\t2\t50.00\t0.00\t100.00\t2\t50.00\t2\t1.0000\t1\t100.00\t2\n"
+              "3\tfA\trB\tAlpha\treverse\t2\t50.00\t0.00\t100.00\t2\t50.00\t2\t1.0000\t1\t100.00\t2\n"
+              "4\tfA\trB\tZed\tforward\t2\t50.00\t0.00\t100.00\t2\t50.00\t2\t1.0000\t1\t100.00\t2\n"
+              "5\tfA\trB\tZed\treverse\t2\t50.00\t100.00\t100.00\t1\t100.00\t0\t0.0000\t1\t100.00\t2\n"
+              "6\tfA\trB\tMid\treverse\t0\t0.00\t0.00\t0.00\t0\t0.00\t0\t0.0000\t0\t0.00\t0\n");
 }
 
 // The instrument changes the figures, not the rows: at 10 bp and a window
@@ -91,9 +92,9 @@ TEST_F(ResolutionReport, CountsTheTaxaOfTheModel)
     std::ostringstream out;
     WriteResolutionTable(out, model, RankResolution(model, ResolutionSettings{}));
     const std::string table = out.str();
-    EXPECT_NE(table.find("\tZed\tforward\t2\t50.00\t0.00\t100.00\t2\t50.00\t2\t1.0000\t2\t100.00\n"), std::string::npos)
+    EXPECT_NE(table.find("\tZed\tforward\t2\t50.00\t0.00\t100.00\t2\t50.00\t2\t1.0000\t2\t100.00\t0\n"), std::string::npos)
         << table;
-    EXPECT_NE(table.find("\tZed\treverse\t2\t50.00\t100.00\t100.00\t1\t100.00\t0\t0.0000\t2\t0.00\n"), std::string::npos)
+    EXPECT_NE(table.find("\tZed\treverse\t2\t50.00\t100.00\t100.00\t1\t100.00\t0\t0.0000\t2\t0.00\t0\n"), std::string::npos)
         << table;
 }
 

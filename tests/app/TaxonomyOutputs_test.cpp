@@ -213,6 +213,34 @@ TEST_F(SmallRun, TaxonomyFileLineagesAtTheGenusRankWithMissingIdsTold)
     ExpectMatchesGolden(Result("taxa_coverage.tsv"), "app/taxonomy/taxa_coverage_from_file.tsv");
 }
 
+// Two of the five valid sequences have no phylum (nolineage, short): the
+// resolution report's last column and the page's run section say so, the
+// report per row and the page for the run, Unclassified one of 4 taxa.
+TEST_F(SmallRun, ResolutionReportAndPageCountTheUnclassifiedSequences)
+{
+    const CommandResult run = Run(EnzymeDictionary() + "Enzymes \"HhaI MspI\"\n"
+                                                       "Resolution_Output_File_Name resolution.tsv\n"
+                                                       "Html_Report_File_Name page.html\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    const std::vector<Row> rows = ReadTidyTable(
+        dir_.File("results/resolution.tsv"),
+        "rank\tforward_primer\treverse_primer\tenzyme\tend\tsequences\tpercent_of_collection\tuncut_percent\t"
+        "in_window_percent\tpeaks\tlargest_peak_percent\tsingleton_peaks\tsimpson\ttaxa\tresolved_taxa_percent\t"
+        "unclassified_sequences");
+    ASSERT_EQ(rows.size(), 16U);
+    for (const Row& row : rows) {
+        ASSERT_EQ(row.size(), 16U);
+        // 806R pairs amplify all five sequences, 1492R ones none.
+        const bool amplified = row[2] == "806R";
+        EXPECT_EQ(row[5], amplified ? "5" : "0") << row[0];
+        EXPECT_EQ(row[13], amplified ? "4" : "0") << row[0];
+        EXPECT_EQ(row[15], amplified ? "2" : "0") << row[0];
+    }
+    EXPECT_NE(Result("page.html").find("<tr><th>Taxa counted</th><td>4</td></tr>\n"
+                                       "<tr><th>Sequences Unclassified</th><td>2 of 5 (40.00 %)</td></tr>\n"),
+              std::string::npos);
+}
+
 TEST_F(SmallRun, WithoutEnzymesOneRowPerAmpliconWithEmptyEnzymeCells)
 {
     const CommandResult run = Run("Sequence_Table_File_Name sequences.tsv\nTRF_Taxa_File_Name trf_taxa.tsv\n");
@@ -231,6 +259,67 @@ TEST_F(SmallRun, AGzipTableHoldsThePlainTable)
     const std::string text((std::istreambuf_iterator<char>(source.Stream())), std::istreambuf_iterator<char>());
     EXPECT_EQ(source.Damage(), "");
     ExpectMatchesGolden(text, "app/taxonomy/sequences.tsv");
+}
+
+// Titles of other fixtures, read as the small fixture is.
+class TitleRun : public ::testing::Test {
+protected:
+    CommandResult Run(const std::string& fasta)
+    {
+        fs::copy_file(TestData("app/taxonomy/" + fasta), dir_.File(fasta));
+        WriteFile(dir_.File("params.txt"), "DNA_File_Names " + fasta + "\n" + Dictionaries() + Results +
+                                               "Forward_Primers 27F\nReverse_Primers 806R\n" + TaxonomyOutputs);
+        return RunQuorin("params.txt", dir_.Path());
+    }
+    // Taxon -> sequences of the first pair's rows of the coverage table.
+    std::map<std::string, std::string> CoverageTaxa() const
+    {
+        std::map<std::string, std::string> taxa;
+        for (const Row& row : ReadTidyTable(dir_.File("results/taxa_coverage.tsv"), CoverageHeader))
+            taxa[row[2]] = row[3];
+        return taxa;
+    }
+
+    TempDir dir_{"taxa-titles"};
+};
+
+// NCBI-style titles hold a description where SILVA holds the lineage:
+// nothing of it may become a taxon, and the user is told why the tables
+// say so little.
+TEST_F(TitleRun, FreeTextTitlesAreUnclassifiedWithAWarning)
+{
+    const CommandResult run = Run("ncbi_titles.fasta");
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_EQ(CoverageTaxa(), (std::map<std::string, std::string>{{"Unclassified", "3"}}));
+    const std::string share = "\nUnclassified at Taxonomy_Rank 2: 3 of 3 evaluated sequences (100.00 %).\n"
+                              "WARNING: 100.00 % of the evaluated sequences have no lineage down to Taxonomy_Rank 2";
+    EXPECT_NE(run.output.find(share), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("For example:\n  >gb|AB049052| Uncultured archaeon pPCA19.6 gene for 16S rRNA, partial "
+                              "sequence. 900 bp\n  >gb|AF000002| Bacteroides sp."),
+              std::string::npos);
+    EXPECT_EQ(run.output.find(">gb|AF000003|"), std::string::npos);
+    EXPECT_NE(run.output.find("Taxonomy_File_Names"), std::string::npos);
+    EXPECT_NE(ReadFile(dir_.File("results/log_of_analysis/screen_output.txt")).find(share), std::string::npos);
+    for (const Row& row : ReadTidyTable(dir_.File("results/sequences.tsv"), SequenceHeader))
+        EXPECT_EQ(row[13], "");
+}
+
+TEST_F(TitleRun, SilvaAndGtdbTitlesGiveTheSamePhylumNames)
+{
+    const CommandResult run = Run("mixed_titles.fasta");
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_EQ(CoverageTaxa(), (std::map<std::string, std::string>{{"Actinobacteria", "2"}, {"Bacteroidetes", "2"}}));
+    EXPECT_NE(run.output.find("\nUnclassified at Taxonomy_Rank 2: 0 of 4 evaluated sequences (0.00 %).\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("WARNING"), std::string::npos);
+    std::vector<std::string> lineages;
+    for (const Row& row : ReadTidyTable(dir_.File("results/sequences.tsv"), SequenceHeader))
+        lineages.push_back(row[13]);
+    ASSERT_EQ(lineages.size(), 4U);
+    EXPECT_EQ(lineages[1], "Bacteria;Actinobacteria;Actinobacteria;Actinomycetales;Acidothermaceae;Acidothermus;"
+                           "Acidothermus cellulolyticus");
+    EXPECT_EQ(lineages[2], lineages[3]);
 }
 
 struct TaxonomyStop {

@@ -89,9 +89,11 @@ std::string FileError(const std::string& path, const std::string& detail)
            ": " + detail + "." + AbortTrailer;
 }
 
-std::string NotInDictionary(const std::string& kindAndItem, const std::string& dictionary, const std::string& files)
+// `names`: what the message says of the dictionary's names.
+std::string NotInDictionary(const std::string& kindAndItem, const std::string& dictionary, const std::string& names,
+                            const std::string& files)
 {
-    return "\nERROR: " + kindAndItem + " is not in the " + dictionary + "\n" + files +
+    return "\nERROR: " + kindAndItem + " is not in the " + dictionary + names + "\n" + files +
            " A pattern written instead of a name must be in one letter case." + AbortTrailer;
 }
 
@@ -217,18 +219,19 @@ TEST(DefineRecords, StopsWithTheirTexts)
         // Mixed case and no entry: a name the dictionary lacks, never the
         // degenerate site B-S-A-I. Checked before any record is built.
         {{Kind::Enzyme, {isoschizomers}, {"ACGU", "HhaI", "BsaI"}},
-         NotInDictionary("Enzyme BsaI", "enzyme dictionary", "Dictionary files: " + isoschizomers + "."),
+         NotInDictionary("Enzyme BsaI", "enzyme dictionary",
+                         "; its names are: HaeIII HhaI.\nThe closest name is HhaI.", "Dictionary files: " + isoschizomers + "."),
          "\n*****     WARNING: pattern: GCG^C with name: CfoI already exists with name: HhaI (ignoring second "
          "definition)\n"},
         {{Kind::Enzyme, {}, {"HhaI"}},
-         NotInDictionary("Enzyme HhaI", "enzyme dictionary", "No dictionary file is named."),
+         NotInDictionary("Enzyme HhaI", "enzyme dictionary", ", which is empty.", "No dictionary file is named."),
          ""},
         {{Kind::Forward, {three, bad}, {"27F", "Bac8f"}},
-         NotInDictionary("Forward primer Bac8f", "forward primer dictionary",
+         NotInDictionary("Forward primer Bac8f", "forward primer dictionary", "; its names are: 27F 515F 8F bad1 good1.",
                          "Dictionary files: " + three + " " + bad + "."),
          ""},
         {{Kind::Reverse, {}, {"Univ1492R"}},
-         NotInDictionary("Reverse primer Univ1492R", "reverse primer dictionary", "No dictionary file is named."),
+         NotInDictionary("Reverse primer Univ1492R", "reverse primer dictionary", ", which is empty.", "No dictionary file is named."),
          ""},
     };
     for (const Case& c : cases) {

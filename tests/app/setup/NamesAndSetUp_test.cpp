@@ -87,6 +87,13 @@ const SetUpCase SetUpCases[] = {
      NothingLeft},
     {"EnzymeNamedWithAnEmptyDictionary", "Enzyme_Dictionary enzymes_empty.txt\nEnzymes HhaI\n" + ResultLines, 1, {},
      NothingLeft},
+    // A name the dictionary lacks that is no pattern either (digits) is
+    // told as a missing name with the names there are and the closest.
+    {"ForwardPrimerNameMissingWithTheNamesThereAre", WithEnzymes + "Forward_Primers \"27F 907F\"\n" + ResultLines, 1,
+     {}, NothingLeft},
+    // All capitals is the entry under the dictionary's spelling, noted once.
+    {"AllCapitalsEnzymeIsTheEntry", WithEnzymes + "Enzymes \"HAEIII HaeIII HAEIII\"\n" + ResultLines, 0, FullRun, {},
+     "\tHaeIII\t", "HAEIII"},
     // One letter case: a literal site, said once on the console however
     // often it is listed.
     {"LiteralSitesAreNotedOnce", WithEnzymes + "Enzymes \"GCG^C HaeIII gcg^c GCG^C\"\n" + ResultLines, 0, FullRun, {},
