@@ -33,5 +33,7 @@ std::vector<PageCombination> BestCombinationsByResolution(const ReportModel& mod
 RunSummary RunSummaryOf(const Run& run, const InputOutcome& outcome, const std::vector<InputFileRecords>& files,
                         const std::string& runTime);
 
-// Nothing when Html_Report_File_Name is empty.
-void WriteRunHtmlReport(const Run& run, const ReportModel& model, const RunSummary& summary);
+// Nothing when Html_Report_File_Name is empty. `models`: the calibrated
+// ends the profiles are matched with.
+void WriteRunHtmlReport(const Run& run, const ReportModel& model, const EndSizeModels& models,
+                        const RunSummary& summary);

@@ -128,6 +128,7 @@ void ProcessParams(Run& run, int argc, const char* const* argv, CreatedDirectori
     CheckParameterCombinations(run.Parameters);
     run.Lineages = LoadRunTaxonomy(run.Parameters);
     run.Profiles = LoadObservedProfiles(run.Parameters.ObservedProfiles);
+    run.CalibrationMembers = LoadCalibrationMembers(run.Parameters.ObservedProfiles, run.Profiles);
     run.ResultsDirectory = CreateResultsDirectory(run.Parameters.Outputs, created);
     // The listings name the directory the run writes into, dated as made.
     run.Parameters.Outputs.Output_Directory_Root = run.ResultsDirectory;
@@ -140,6 +141,7 @@ void ProcessParams(Run& run, int argc, const char* const* argv, CreatedDirectori
         run.Sequences = OpenSequenceOutputs(run.Parameters.Outputs, run.ResultsDirectory, created);
     run.Items = DefinePrimersAndEnzymes(run.Parameters, run.TranscriptStream, logDirectory);
     run.Profiles = ResolveObservedProfiles(std::move(run.Profiles), run.Parameters.ObservedProfiles, run.Items);
+    TellObservedProfileNotes(run.Profiles, run.Items, run.TranscriptStream);
     std::cout << SetupSeparator;
     run.TranscriptStream << SetupSeparator;
 }
