@@ -24,7 +24,8 @@ using Row = std::vector<std::string>;
 
 const char* const MatchesHeader = "sample\tenzyme\tend\tsize\trelative_area\tpredicted_length\ttaxon\tsequences";
 const char* const SummaryHeader =
-    "sample\tpeaks\texplained_peaks\tunexplained_peaks\texplained_area_percent\tconsistent_taxa";
+    "sample\tpeaks\texplained_peaks\tunexplained_peaks\texplained_area_percent\tconsistent_taxa\t"
+    "consistent_taxa_area_percent";
 const char* const TrfHeader = "forward_primer\treverse_primer\tenzyme\tend\ttrf_length\tsequences\ttaxa\tcomposition";
 
 std::string Dictionaries()
@@ -178,7 +179,7 @@ TEST_F(SyntheticRoundTrip, RecoversTheKnownTaxaAndLeavesTheNoiseUnexplained)
     ASSERT_EQ(summary.size(), 1U);
     const std::size_t known = 2 * genes.size();
     EXPECT_EQ(summary[0], (Row{"synthetic", std::to_string(known + 4), std::to_string(known), "4",
-                               summary[0][4], expectedTaxa}));
+                               summary[0][4], expectedTaxa, summary[0][6]}));
     std::set<std::string> unexplained;
     for (const Row& row : ReadTidyTable(dir_.File("results/profile_matches.tsv"), MatchesHeader)) {
         ASSERT_EQ(row.size(), 8U);
@@ -244,7 +245,7 @@ TEST_F(SmallProfiles, ToleranceJustUnderTheDistanceMatchesNothing)
     const std::string lines = "Observed_Profile_File_Names peaks.tsv\nObserved_Forward_Primer 27F\n"
                               "Observed_Reverse_Primer 806R\nObserved_Size_Shift 0.1\n";
     ASSERT_EQ(Run(lines + "Observed_Size_Tolerance 0.999999\nProfile_Summary_File_Name s.tsv\n", peaks).exitStatus, 0);
-    EXPECT_EQ(Result("s.tsv"), std::string(SummaryHeader) + "\ns\t1\t0\t1\t0.00\t\n");
+    EXPECT_EQ(Result("s.tsv"), std::string(SummaryHeader) + "\ns\t1\t0\t1\t0.00\t\t\n");
 }
 
 struct ProfileStop {
