@@ -29,4 +29,8 @@ Demo finished. Results are in: $results
   report.html                     the HTML page: the run, the pairs, electropherograms of the best combinations
   accepted_sequences/, rejected_sequences/   the sequences as routed
   log_of_analysis/                console transcript, effective parameters, duplicates reports
+
+The same peaks as the instrument exports them (data/observed_export.txt,
+joined into samples by data/sample_sheet.tsv):
+  cd $demo && $build/app/quorin export_params.txt   (results in export_results/)
 EOF
