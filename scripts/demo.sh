@@ -35,4 +35,8 @@ Demo finished. Results are in: $results
   profile_matches.tsv             the candidate taxa of every observed peak
   accepted_sequences/, rejected_sequences/   the sequences as routed (accepted.fasta, rejected_no_*.fasta)
   log_of_analysis/                console transcript, effective parameters, duplicates reports
+
+The same peaks as the instrument exports them (data/observed_export.txt,
+joined into samples by data/sample_sheet.tsv):
+  cd $demo && $build/app/quorin export_params.txt   (results in export_results/)
 EOF

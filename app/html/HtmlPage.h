@@ -15,6 +15,7 @@
 // trf-profile chart of its enzyme and end.
 
 #include "app/profiles/ProfileMatcher.h"
+#include "app/profiles/SizeModel.h"
 #include "app/reports/ReportModel.h"
 
 #include <cstddef>
@@ -68,6 +69,7 @@ struct ObservedOverlay {
     std::size_t ForwardIndex = 0;  // the pair they were matched against
     std::size_t ReverseIndex = 0;
     std::int64_t Shift = 0;             // bp in millionths
+    EndSizeModels Models;               // calibrated ends: drawn at the length their model reads as the size
     std::string MinRelativeAreaText;    // percent, as the caption says it
     std::string ToleranceText;          // bp
 };

@@ -23,6 +23,15 @@ TRFDirection DirectionOf(const ObservedProfile& profile)
 
 double Bp(std::int64_t millionths) { return static_cast<double>(millionths) / MillionthsPerUnit; }
 
+// Where a peak stands on the predicted lengths' axis: its size minus the
+// shift, or on a calibrated end the length whose fitted size it is.
+double DrawnLength(std::int64_t size, int end, const ObservedOverlay& overlay)
+{
+    const std::optional<SizeModel>& model = overlay.Models[static_cast<std::size_t>(end)];
+    if (!model || 1 + model->B <= 0) return Bp(size - overlay.Shift);
+    return (Bp(size) - model->A) / (1 + model->B);
+}
+
 std::string PeakTitle(const MatchedPeak& peak, const std::string& relativeArea, const TaxonCounts& taxa)
 {
     std::string title = ProfileDecimalText(peak.Peak.Size) + " bp: " + relativeArea + " % of the area";
@@ -44,7 +53,7 @@ ObservedChartInput ObservedInput(const SampleMatch& sample, const MatchedProfile
     for (const MatchedPeak& peak : profile.Kept) {
         ObservedChartPeak shown;
         shown.SizeText = ProfileDecimalText(peak.Peak.Size);
-        shown.Position = std::max(0.0, Bp(peak.Peak.Size - overlay.Shift));
+        shown.Position = std::max(0.0, DrawnLength(peak.Peak.Size, observed.End, overlay));
         shown.RelativeArea = PercentText(peak.Peak.Area, observed.TotalArea);
         shown.Height = observed.TotalArea == 0
                            ? 0

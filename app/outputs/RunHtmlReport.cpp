@@ -59,13 +59,14 @@ DetectionWindow RunDetectionWindow(const ResolvingPowerParameters& parameters)
     return window;
 }
 
-ObservedOverlay RunObservedOverlay(const Run& run, const ReportModel& model)
+ObservedOverlay RunObservedOverlay(const Run& run, const ReportModel& model, const EndSizeModels& models)
 {
     ObservedOverlay overlay;
     const ObservedProfileParameters& parameters = run.Parameters.ObservedProfiles;
     if (!RunMatchesProfiles(parameters)) return overlay;
     const ProfileMatchSettings matching = RunProfileMatchSettings(parameters, run.Items);
-    overlay.Samples = MatchProfiles(run.Profiles, model, matching);
+    overlay.Samples = RunProfileMatches(run, model, models);
+    overlay.Models = models;
     overlay.ForwardIndex = matching.ForwardIndex;
     overlay.ReverseIndex = matching.ReverseIndex;
     overlay.Shift = matching.Shift;
@@ -74,7 +75,7 @@ ObservedOverlay RunObservedOverlay(const Run& run, const ReportModel& model)
     return overlay;
 }
 
-HtmlPageSettings RunHtmlSettings(const Run& run, const ReportModel& model)
+HtmlPageSettings RunHtmlSettings(const Run& run, const ReportModel& model, const EndSizeModels& models)
 {
     HtmlPageSettings settings;
     settings.Directory = run.ResultsDirectory;
@@ -86,7 +87,7 @@ HtmlPageSettings RunHtmlSettings(const Run& run, const ReportModel& model)
               "sequences); each with its forward and reverse T-RFs and the figures of both rows."
             : "The pair/enzyme combinations with the most unique forward T-RFs (then the most DNA matches), as the "
               "forward T-RF report ranks them; each with its forward and reverse T-RFs.";
-    settings.Observed = RunObservedOverlay(run, model);
+    settings.Observed = RunObservedOverlay(run, model, models);
     return settings;
 }
 
@@ -182,7 +183,8 @@ RunSummary RunSummaryOf(const Run& run, const ReportModel& model, const InputOut
     return summary;
 }
 
-void WriteRunHtmlReport(const Run& run, const ReportModel& model, const RunSummary& summary)
+void WriteRunHtmlReport(const Run& run, const ReportModel& model, const EndSizeModels& models,
+                        const RunSummary& summary)
 {
     const HtmlReportParameters& page = run.Parameters.HtmlReport;
     if (page.Html_Report_File_Name.empty()) return;
@@ -191,5 +193,5 @@ void WriteRunHtmlReport(const Run& run, const ReportModel& model, const RunSumma
     WriteHtmlReport(model, summary,
                     RanksByResolution(run.Parameters) ? BestCombinationsByResolution(model, instrument, count)
                                                       : BestCombinations(model, count),
-                    RunHtmlSettings(run, model));
+                    RunHtmlSettings(run, model, models));
 }

@@ -37,5 +37,7 @@ RunSummary RunSummaryOf(const Run& run, const ReportModel& model, const InputOut
 // run counted no taxa.
 void AddTaxonFigures(RunSummary& summary, const TaxonCounts& taxa);
 
-// Nothing when Html_Report_File_Name is empty.
-void WriteRunHtmlReport(const Run& run, const ReportModel& model, const RunSummary& summary);
+// Nothing when Html_Report_File_Name is empty. `models`: the calibrated
+// ends the profiles are matched with.
+void WriteRunHtmlReport(const Run& run, const ReportModel& model, const EndSizeModels& models,
+                        const RunSummary& summary);

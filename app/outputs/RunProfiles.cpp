@@ -15,18 +15,20 @@ void WriteTable(const std::string& directory, const std::string& fileName, const
 
 }  // namespace
 
-std::vector<SampleMatch> RunProfileMatches(const Run& run, const ReportModel& model)
+std::vector<SampleMatch> RunProfileMatches(const Run& run, const ReportModel& model, const EndSizeModels& models)
 {
     const ObservedProfileParameters& parameters = run.Parameters.ObservedProfiles;
     if (!RunMatchesProfiles(parameters)) return {};
-    return MatchProfiles(run.Profiles, model, RunProfileMatchSettings(parameters, run.Items));
+    ProfileMatchSettings settings = RunProfileMatchSettings(parameters, run.Items);
+    settings.Models = models;
+    return MatchProfiles(run.Profiles, model, settings);
 }
 
-void WriteRunProfileTables(const Run& run, const ReportModel& model)
+void WriteRunProfileTables(const Run& run, const ReportModel& model, const EndSizeModels& models)
 {
     const ObservedProfileParameters& parameters = run.Parameters.ObservedProfiles;
     if (parameters.Profile_Matches_File_Name.empty() && parameters.Profile_Summary_File_Name.empty()) return;
-    const std::vector<SampleMatch> samples = RunProfileMatches(run, model);
+    const std::vector<SampleMatch> samples = RunProfileMatches(run, model, models);
     WriteTable(run.ResultsDirectory, parameters.Profile_Matches_File_Name, samples, model, WriteProfileMatchesTable);
     WriteTable(run.ResultsDirectory, parameters.Profile_Summary_File_Name, samples, model, WriteProfileSummaryTable);
 }

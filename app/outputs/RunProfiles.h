@@ -10,12 +10,14 @@
 // on a loaded two-core machine).
 
 #include "app/profiles/ProfileMatcher.h"
+#include "app/profiles/SizeModel.h"
 #include "app/reports/ReportModel.h"
 #include "app/setup/Run.h"
 
 #include <vector>
 
 // The matches of the run's profiles; empty without profiles.
-std::vector<SampleMatch> RunProfileMatches(const Run& run, const ReportModel& model);
+// `models`: the calibrated ends; the others are matched with the shift.
+std::vector<SampleMatch> RunProfileMatches(const Run& run, const ReportModel& model, const EndSizeModels& models);
 // Profile_Matches_File_Name and Profile_Summary_File_Name, when named.
-void WriteRunProfileTables(const Run& run, const ReportModel& model);
+void WriteRunProfileTables(const Run& run, const ReportModel& model, const EndSizeModels& models);

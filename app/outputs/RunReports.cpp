@@ -69,7 +69,7 @@ ReportModel BuildRunReportModel(const PrimersAndEnzymes& items, RunStatistics st
 }
 
 // In the order the run writes them: the console messages follow it.
-void WriteRunReports(const Run& run, const ReportModel& model, std::ostream& transcript)
+void WriteRunReports(const Run& run, const ReportModel& model, const EndSizeModels& models, std::ostream& transcript)
 {
     const RunParameters& parameters = run.Parameters;
     WritePrimerPairReport(model, RunPrimerReportSettings(run));
@@ -78,5 +78,5 @@ void WriteRunReports(const Run& run, const ReportModel& model, std::ostream& tra
     WriteRunTable(run, parameters.Taxonomy.TRF_Taxa_File_Name, model, WriteTrfTaxaTable);
     WriteResolutionReport(model, {run.ResultsDirectory, parameters.ResolvingPower.Resolution_Output_File_Name,
                                   RunResolutionSettings(parameters.ResolvingPower)});
-    WriteRunProfileTables(run, model);
+    WriteRunProfileTables(run, model, models);
 }

@@ -2,6 +2,7 @@
 // The run's reports after the last sequence: the model built from the
 // run's statistics and item lists, then every report the run asks for.
 
+#include "app/profiles/SizeModel.h"
 #include "app/reports/ReportModel.h"
 #include "app/setup/Run.h"
 #include "app/sequence/RunStatistics.h"
@@ -12,4 +13,5 @@
 ReportModel BuildRunReportModel(const PrimersAndEnzymes& items, RunStatistics statistics, TaxonCounts taxa = {});
 // Every report the run names, in order; the enzyme reports tell their
 // progress on the console and in `transcript`.
-void WriteRunReports(const Run& run, const ReportModel& model, std::ostream& transcript);
+// `models`: the calibrated ends the profiles are matched with.
+void WriteRunReports(const Run& run, const ReportModel& model, const EndSizeModels& models, std::ostream& transcript);

@@ -34,9 +34,19 @@ struct ObservedProfile {
     std::uint64_t TotalArea = 0;      // of every peak, noise included
 };
 
+// Rows of one peak table that are not peaks to match: an export lists
+// the peaks it could not size and those of the size standard's dye too.
+struct SkippedPeaks {
+    std::string File;
+    std::size_t Unsized = 0;    // an empty size cell
+    std::size_t OtherDyes = 0;  // a dye that labels no end of the run
+};
+
 struct ObservedProfiles {
     // In the order their first peak was met, files in list order.
     std::vector<ObservedProfile> Profiles;
+    // One entry per file that had rows skipped, files in list order.
+    std::vector<SkippedPeaks> Skipped;
 
     bool Empty() const { return Profiles.empty(); }
 };

@@ -36,6 +36,15 @@ std::size_t Required(const ProfileColumnRole& role, const std::vector<std::strin
     return *column;
 }
 
+// With a sample sheet the sample file names the row: an export that has
+// both a sample name and a sample file name is matched by the file.
+std::size_t SheetKeyColumn(const ProfileColumnRole& sample, const std::vector<std::string>& names)
+{
+    const ProfileColumnRole files{"sample file", {"sample file name", "sample file"}, true};
+    if (const std::optional<std::size_t> column = ColumnOf(files, names)) return *column;
+    return Required(sample, names);
+}
+
 }  // namespace
 
 const std::vector<ProfileColumnRole>& ProfileColumnAliases()
@@ -47,6 +56,7 @@ const std::vector<ProfileColumnRole>& ProfileColumnAliases()
         {"size", {"size", "size (bp)", "size bp", "fragment size", "peak size"}, true},
         {"area", {"area", "peak area", "area in bp", "area in point"}, false},
         {"height", {"height", "peak height"}, false},
+        {"dye", {"dye/sample peak", "dye"}, false},
     };
     return roles;
 }
@@ -63,16 +73,19 @@ std::string NormalisedColumnName(const std::string& name)
     return normalised;
 }
 
-ProfileColumns FindProfileColumns(const std::vector<std::string>& header)
+ProfileColumns FindProfileColumns(const std::vector<std::string>& header, const ProfileColumnNeeds& needs)
 {
     std::vector<std::string> names;
     names.reserve(header.size());
     for (const std::string& name : header) names.push_back(NormalisedColumnName(name));
     const std::vector<ProfileColumnRole>& roles = ProfileColumnAliases();
     ProfileColumns columns;
-    columns.Sample = Required(roles[0], names);
-    columns.Enzyme = Required(roles[1], names);
-    columns.End = Required(roles[2], names);
+    columns.Sample = needs.SampleSheet ? SheetKeyColumn(roles[0], names) : Required(roles[0], names);
+    if (!needs.SampleSheet) columns.Enzyme = Required(roles[1], names);
+    if (needs.DyeEnds)
+        columns.Dye = Required(roles[6], names);
+    else
+        columns.End = Required(roles[2], names);
     columns.Size = Required(roles[3], names);
     for (std::size_t role : {std::size_t{4}, std::size_t{5}}) {
         columns.Weight = ColumnOf(roles[role], names);
@@ -80,6 +93,8 @@ ProfileColumns FindProfileColumns(const std::vector<std::string>& header)
         columns.WeightName = roles[role].Role;
         break;
     }
-    columns.Needed = std::max({columns.Sample, columns.Enzyme, columns.End, columns.Size, columns.Weight.value_or(0)}) + 1;
+    columns.Needed = std::max({columns.Sample, columns.Enzyme.value_or(0), columns.End.value_or(0),
+                               columns.Dye.value_or(0), columns.Size, columns.Weight.value_or(0)}) +
+                     1;
     return columns;
 }

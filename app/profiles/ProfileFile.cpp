@@ -13,6 +13,7 @@
 #include <map>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -57,10 +58,11 @@ std::vector<std::string> Fields(const std::string& line, char separator, const P
 // The rows of one file, grouped into its profiles.
 class FileRows {
 public:
-    FileRows(const std::string& fileName, ObservedProfiles& profiles,
+    FileRows(const std::string& fileName, const ProfileReadOptions& options, ObservedProfiles& profiles,
              std::unordered_map<std::string, std::uint64_t>& sampleAreas)
-        : file_(fileName), profiles_(profiles), sampleAreas_(sampleAreas)
+        : file_(fileName), options_(options), profiles_(profiles), sampleAreas_(sampleAreas)
     {
+        skipped_.File = fileName;
     }
 
     void Header(std::string line, std::size_t lineNumber)
@@ -71,7 +73,8 @@ public:
         if (!separator) Stop(place, "the header line names no columns separated by tabs or commas");
         separator_ = *separator;
         try {
-            columns_ = FindProfileColumns(Fields(line, separator_, place));
+            const ProfileColumnNeeds needs{options_.Sheet != nullptr, !options_.DyeEnds.empty()};
+            columns_ = FindProfileColumns(Fields(line, separator_, place), needs);
         } catch (const std::invalid_argument& missing) {
             Stop(place, missing.what());
         }
@@ -85,27 +88,59 @@ public:
         if (fields.size() < columns_.Needed)
             Stop(place, std::to_string(fields.size()) + " fields, but the columns read need " +
                             std::to_string(columns_.Needed));
-        const std::string& sample = fields[columns_.Sample];
-        const std::string& enzyme = fields[columns_.Enzyme];
-        if (sample.empty()) Stop(place, "the sample is empty");
-        if (enzyme.empty()) Stop(place, "the enzyme is empty");
-        // A quoted tab or line break would split the rows of the tidy tables.
-        if (sample.find_first_of("\t\r\n") != std::string::npos) Stop(place, "the sample holds a tab");
-        const int end = EndOf(fields[columns_.End], place);
+        std::optional<int> end = EndOfRow(fields, place);
+        if (!end) {
+            ++skipped_.OtherDyes;
+            return;
+        }
+        if (fields[columns_.Size].empty()) {
+            ++skipped_.Unsized;
+            return;
+        }
+        const auto [sample, enzyme] = SampleAndEnzyme(fields, place);
         ObservedPeak peak;
         peak.Size = static_cast<std::int64_t>(DecimalOf(fields[columns_.Size], "size", place));
         peak.Area = columns_.Weight ? DecimalOf(fields[*columns_.Weight], columns_.WeightName.c_str(), place)
                                     : static_cast<std::uint64_t>(MillionthsPerUnit);
         peak.Line = lineNumber;
         AddToSampleArea(sample, peak.Area, place);
-        ObservedProfile& profile = ProfileOf(sample, enzyme, end, lineNumber);
+        ObservedProfile& profile = ProfileOf(sample, enzyme, *end, lineNumber);
         profile.Peaks.push_back(peak);
         profile.TotalArea += peak.Area;
     }
 
     bool HasHeader() const { return hasHeader_; }
+    const SkippedPeaks& Skipped() const { return skipped_; }
 
 private:
+    // Nothing for a peak of a dye that labels no end.
+    std::optional<int> EndOfRow(const std::vector<std::string>& fields, const Place& place) const
+    {
+        if (!columns_.Dye) return EndOf(fields[*columns_.End], place);
+        const auto end = options_.DyeEnds.find(DyeOfCell(fields[*columns_.Dye]));
+        if (end == options_.DyeEnds.end()) return std::nullopt;
+        return end->second;
+    }
+
+    std::pair<std::string, std::string> SampleAndEnzyme(const std::vector<std::string>& fields,
+                                                        const Place& place) const
+    {
+        const std::string& sample = fields[columns_.Sample];
+        if (options_.Sheet != nullptr) {
+            if (sample.empty()) Stop(place, "the sample file is empty");
+            const SampleSheetEntry* entry = options_.Sheet->Find(sample);
+            if (entry == nullptr)
+                Stop(place, "sample file " + sample + " is not in the sample sheet " + options_.Sheet->File);
+            return {entry->Sample, entry->Enzyme};
+        }
+        const std::string& enzyme = fields[*columns_.Enzyme];
+        if (sample.empty()) Stop(place, "the sample is empty");
+        if (enzyme.empty()) Stop(place, "the enzyme is empty");
+        // A quoted tab or line break would split the rows of the tidy tables.
+        if (sample.find_first_of("\t\r\n") != std::string::npos) Stop(place, "the sample holds a tab");
+        return {sample, enzyme};
+    }
+
     void AddToSampleArea(const std::string& sample, std::uint64_t area, const Place& place)
     {
         std::uint64_t& total = sampleAreas_[sample];
@@ -131,11 +166,13 @@ private:
     }
 
     const std::string& file_;
+    const ProfileReadOptions& options_;
     ObservedProfiles& profiles_;
     std::unordered_map<std::string, std::uint64_t>& sampleAreas_;
     char separator_ = '\t';
     ProfileColumns columns_;
     bool hasHeader_ = false;
+    SkippedPeaks skipped_;
     std::map<std::tuple<std::string, std::string, int>, std::size_t> indices_;
 };
 
@@ -147,9 +184,20 @@ RunError ProfileLineError(const std::string& fileName, std::size_t line, const s
                     ".");
 }
 
+std::string SkippedPeaksNote(const SkippedPeaks& skipped)
+{
+    std::string counts;
+    if (skipped.Unsized > 0)
+        counts = std::to_string(skipped.Unsized) + (skipped.Unsized == 1 ? " unsized peak" : " unsized peaks");
+    if (skipped.OtherDyes > 0)
+        counts += (counts.empty() ? "" : " and ") + std::to_string(skipped.OtherDyes) +
+                  (skipped.OtherDyes == 1 ? " peak of other dyes" : " peaks of other dyes");
+    return "Note: " + skipped.File + ": " + counts + " skipped.";
+}
+
 void ProfileFileReader::Read(std::istream& in, const std::string& fileName)
 {
-    FileRows rows(fileName, profiles_, sampleAreas_);
+    FileRows rows(fileName, options_, profiles_, sampleAreas_);
     std::string line;
     std::size_t lineNumber = 0;
     while (std::getline(in, line)) {
@@ -163,6 +211,7 @@ void ProfileFileReader::Read(std::istream& in, const std::string& fileName)
     }
     if (in.bad()) throw RunError("ERROR: Observed profile file " + fileName + " could not be read to its end.");
     if (!rows.HasHeader()) throw RunError("ERROR: Observed profile file " + fileName + " has no header line.");
+    if (rows.Skipped().Unsized > 0 || rows.Skipped().OtherDyes > 0) profiles_.Skipped.push_back(rows.Skipped());
 }
 
 void ProfileFileReader::ReadFile(const std::string& fileName)
@@ -174,9 +223,10 @@ void ProfileFileReader::ReadFile(const std::string& fileName)
     Read(in, fileName);
 }
 
-ObservedProfiles ReadObservedProfileFiles(const std::vector<std::string>& fileNames)
+ObservedProfiles ReadObservedProfileFiles(const std::vector<std::string>& fileNames,
+                                          const ProfileReadOptions& options)
 {
-    ProfileFileReader reader;
+    ProfileFileReader reader(options);
     for (const std::string& name : fileNames) reader.ReadFile(name);
     return reader.Take();
 }

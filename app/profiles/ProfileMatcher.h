@@ -12,6 +12,9 @@
 // |s - Shift - L| <= Tolerance; every taxon with sequences at such a
 // length is a candidate. A peak with a candidate is explained.
 //
+// With a calibrated model for the peak's end the peak matches L instead
+// when |s - (L + A + B·L)| <= Tolerance: the model replaces the shift.
+//
 // A taxon is consistent with a sample when every profile of the sample
 // has a kept peak it is a candidate of. Consistent taxa are ranked by the
 // area of the kept peaks they are candidates of, summed over the sample's
@@ -19,6 +22,7 @@
 // matches), the largest first, ties by name.
 
 #include "app/profiles/ObservedProfile.h"
+#include "app/profiles/SizeModel.h"
 #include "app/reports/ReportModel.h"
 
 #include <cstddef>
@@ -32,7 +36,11 @@ struct ProfileMatchSettings {
     std::int64_t Shift = 0;                    // bp in millionths, observed minus predicted
     std::int64_t Tolerance = 1500000;          // bp in millionths, 0 or more
     std::int64_t MinRelativeArea = 1000000;    // percent in millionths
+    EndSizeModels Models;                      // calibrated ends; none: the shift
 };
+
+// Whether a peak of a profile of `total` area is kept, not noise.
+bool IsKeptPeak(const ObservedPeak& peak, std::uint64_t total, std::int64_t minRelativeArea);
 
 struct PeakCandidate {
     std::uint32_t Length = 0;     // predicted T-RF length in bp
@@ -42,7 +50,8 @@ struct PeakCandidate {
 
 struct MatchedPeak {
     ObservedPeak Peak;
-    // By distance |s - Shift - L|, then length, then taxon name.
+    // By distance |s - Shift - L| (calibrated: |s - fitted size of L|),
+    // then length, then taxon name.
     std::vector<PeakCandidate> Candidates;
 };
 
@@ -59,6 +68,9 @@ struct SampleMatch {
     std::uint64_t KeptArea = 0;  // millionths, over the sample's profiles
     std::uint64_t ExplainedArea = 0;
     std::vector<std::uint32_t> ConsistentTaxa;  // taxon ids, best first
+    // Of each consistent taxon, in the same order: the kept area of the
+    // peaks it is a candidate of, each peak once.
+    std::vector<std::uint64_t> ConsistentTaxaArea;
 };
 
 // The sample's consistent taxa by name, best first, joined by "; "; empty

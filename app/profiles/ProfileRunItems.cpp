@@ -4,6 +4,7 @@
 #include "util/TxtUtils.h"
 
 #include <map>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -56,4 +57,19 @@ void ResolveProfileEnzymes(ObservedProfiles& profiles, const std::vector<ReportI
                                 EndWord(profile.End) + " profile (the first begins in " + first->second->File +
                                 ", line " + std::to_string(first->second->Line) + ")");
     }
+}
+
+std::vector<std::pair<std::string, std::size_t>> SamplesOfOneEnzyme(const ObservedProfiles& profiles)
+{
+    std::vector<std::string> order;
+    std::map<std::string, std::set<std::size_t>> enzymes;
+    for (const ObservedProfile& profile : profiles.Profiles) {
+        std::set<std::size_t>& of = enzymes[profile.Sample];
+        if (of.empty()) order.push_back(profile.Sample);
+        of.insert(profile.EnzymeIndex);
+    }
+    std::vector<std::pair<std::string, std::size_t>> single;
+    for (const std::string& sample : order)
+        if (enzymes[sample].size() == 1) single.emplace_back(sample, *enzymes[sample].begin());
+    return single;
 }

@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The position in `items` of the item `text` names: its name or, for an
@@ -22,6 +23,10 @@ std::optional<std::size_t> FindRunItem(const std::string& text, const std::vecto
 // The items' names joined by ", " ("none" for no item), for the messages
 // that name what the run has.
 std::string RunItemNames(const std::vector<ReportItemName>& items);
+
+// The samples whose resolved profiles are all of one enzyme, with it, in
+// the order first met: consistency across enzymes cannot narrow their taxa.
+std::vector<std::pair<std::string, std::size_t>> SamplesOfOneEnzyme(const ObservedProfiles& profiles);
 
 // Sets every profile's EnzymeIndex. An enzyme the run does not have, or a
 // second profile of one sample, enzyme and end, throws a RunError naming

@@ -19,6 +19,15 @@ void WritePeakRows(std::ostream& out, const std::string& head, const MatchedPeak
         out << shown << candidate.Length << '\t' << taxa.Names[candidate.Taxon] << '\t' << candidate.Sequences << '\n';
 }
 
+// Each consistent taxon's share of the sample's kept area, in their order.
+std::string ConsistentTaxaAreaText(const SampleMatch& sample)
+{
+    std::string text;
+    for (std::uint64_t area : sample.ConsistentTaxaArea)
+        text += (text.empty() ? "" : "; ") + PercentText(area, sample.KeptArea);
+    return text;
+}
+
 }  // namespace
 
 void WriteProfileMatchesTable(std::ostream& out, const std::vector<SampleMatch>& samples, const ReportModel& model)
@@ -36,10 +45,11 @@ void WriteProfileMatchesTable(std::ostream& out, const std::vector<SampleMatch>&
 
 void WriteProfileSummaryTable(std::ostream& out, const std::vector<SampleMatch>& samples, const ReportModel& model)
 {
-    out << "sample\tpeaks\texplained_peaks\tunexplained_peaks\texplained_area_percent\tconsistent_taxa\n";
+    out << "sample\tpeaks\texplained_peaks\tunexplained_peaks\texplained_area_percent\tconsistent_taxa\t"
+           "consistent_taxa_area_percent\n";
     for (const SampleMatch& sample : samples) {
         out << sample.Sample << '\t' << sample.Peaks << '\t' << sample.ExplainedPeaks << '\t'
             << sample.Peaks - sample.ExplainedPeaks << '\t' << PercentText(sample.ExplainedArea, sample.KeptArea)
-            << '\t' << ConsistentTaxaText(sample, model.Taxa()) << '\n';
+            << '\t' << ConsistentTaxaText(sample, model.Taxa()) << '\t' << ConsistentTaxaAreaText(sample) << '\n';
     }
 }

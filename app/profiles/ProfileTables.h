@@ -12,10 +12,13 @@
 // decimals.
 //
 //   sample peaks explained_peaks unexplained_peaks explained_area_percent consistent_taxa
+//   consistent_taxa_area_percent
 // One row per sample: its kept peaks over all profiles, those with and
 // without a candidate, the explained peaks' share of the kept area in
 // percent (two decimals, rounded half up; 0.00 without area) and the
-// consistent taxa, best first, joined by "; ".
+// consistent taxa, best first, joined by "; ", and in the same order the
+// share of the kept area each one's peaks explain (percent, two decimals,
+// joined by "; ").
 
 #include "app/profiles/ProfileMatcher.h"
 #include "app/reports/ReportModel.h"

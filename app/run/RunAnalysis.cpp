@@ -1,6 +1,7 @@
 #include "app/run/RunAnalysis.h"
 
 #include "util/OutputCheck.h"
+#include "app/outputs/RunCalibration.h"
 #include "app/outputs/RunReports.h"
 #include "app/outputs/RunStatisticsFile.h"
 #include "app/run/MergeRun.h"
@@ -94,6 +95,7 @@ struct CollectedInput {
     std::vector<InputFileRecords> files;
     TaxonCounts taxa;  // empty unless the run tallies taxa
     std::uint64_t missingTaxonomyIds = 0;
+    std::unique_ptr<MemberFragments> members;  // null unless the run calibrates sizes
 };
 
 // The lineages of the taxonomy files, when the run names any.
@@ -112,7 +114,8 @@ struct CommitSinks {
           tally(RunTalliesTaxa(run.Parameters)
                     ? std::make_unique<TaxonTally>(statistics.nF, statistics.nR, statistics.nE)
                     : nullptr),
-          table(CreateSequenceTable(run))
+          table(CreateSequenceTable(run)),
+          members(CreateMemberFragments(run))
     {
     }
 
@@ -123,6 +126,7 @@ struct CommitSinks {
         outputs.Lineage = RunNeedsLineages(run_.Parameters) ? &lineage : nullptr;
         outputs.Taxa = tally.get();
         outputs.Table = table.get();
+        outputs.Members = outputs.Lineage != nullptr ? members.get() : nullptr;
         return outputs;
     }
 
@@ -144,6 +148,7 @@ struct CommitSinks {
     RecordLineage lineage;
     std::unique_ptr<TaxonTally> tally;
     std::unique_ptr<SequenceTable> table;
+    std::unique_ptr<MemberFragments> members;
 };
 
 CollectedInput CollectStatistics(Run& run, RunStatistics& statistics)
@@ -165,7 +170,7 @@ CollectedInput CollectStatistics(Run& run, RunStatistics& statistics)
     }
     loop.ProcessFiles(run.Parameters.Input.DNA_File_Names);
     TaxonCounts taxa = sinks.Finish();
-    return {loop.Outcome(), loop.Files(), std::move(taxa), sinks.lineage.MissingIds()};
+    return {loop.Outcome(), loop.Files(), std::move(taxa), sinks.lineage.MissingIds(), std::move(sinks.members)};
 }
 
 }  // namespace
@@ -176,6 +181,7 @@ int RunAnalysis(Run& run)
     const auto start = std::chrono::steady_clock::now();
     RunStatistics statistics(run.Items.Forward.size(), run.Items.Reverse.size(), run.Items.Enzymes.size());
     CollectedInput input = CollectStatistics(run, statistics);
+    const EndSizeModels models = CalibrateRunSizes(run, input.members.get());
     StatisticsHeader header = RunStatisticsHeader(run);
     header.Files = input.files;
     header.MissingTaxonomyIds = input.missingTaxonomyIds;
@@ -184,5 +190,5 @@ int RunAnalysis(Run& run)
     // see them only when one of them asks.
     TaxonCounts taxa = RunCountsTaxa(run.Parameters) ? std::move(input.taxa) : TaxonCounts{};
     const ReportModel model = BuildRunReportModel(run.Items, std::move(statistics), std::move(taxa));
-    return FinishRun(run, model, input.outcome, input.files, start);
+    return FinishRun(run, model, models, input.outcome, input.files, start);
 }

@@ -22,12 +22,13 @@ bool TellInputFailures(std::ostream& transcript, const InputOutcome& outcome)
 
 }  // namespace
 
-int FinishRun(Run& run, const ReportModel& model, const InputOutcome& outcome,
+int FinishRun(Run& run, const ReportModel& model, const EndSizeModels& models, const InputOutcome& outcome,
               const std::vector<InputFileRecords>& files, std::chrono::steady_clock::time_point start)
 {
-    WriteRunReports(run, model, run.TranscriptStream);
+    WriteRunReports(run, model, models, run.TranscriptStream);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    WriteRunHtmlReport(run, model, RunSummaryOf(run, model, outcome, files, FixedText(elapsed.count(), 1) + " s"));
+    WriteRunHtmlReport(run, model, models,
+                       RunSummaryOf(run, model, outcome, files, FixedText(elapsed.count(), 1) + " s"));
     const bool failed = TellInputFailures(run.TranscriptStream, outcome);
     if (run.ParameterFile.Interactive) {
         std::cout << "\n\nPress any key to exit...";

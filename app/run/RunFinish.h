@@ -4,6 +4,7 @@
 // input into a failed run, and the closing of the run's outputs.
 
 #include "app/sequence/InputOutcome.h"
+#include "app/profiles/SizeModel.h"
 #include "app/reports/ReportModel.h"
 #include "app/setup/Run.h"
 
@@ -13,5 +14,6 @@
 // Returns the exit status: AbortExitStatus when a DNA file could not be
 // read or no valid sequence was analysed, else 0. `start` is when the run
 // began: the page tells the time of everything before it.
-int FinishRun(Run& run, const ReportModel& model, const InputOutcome& outcome, const std::vector<InputFileRecords>& files,
+// `models`: the calibrated ends the profiles are matched with.
+int FinishRun(Run& run, const ReportModel& model, const EndSizeModels& models, const InputOutcome& outcome, const std::vector<InputFileRecords>& files,
               std::chrono::steady_clock::time_point start);

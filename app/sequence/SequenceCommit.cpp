@@ -23,6 +23,7 @@ void SequenceCommit::Describe(const NucDNA& record, const SequenceResult& result
     outputs_.Lineage->Read(record.Title());
     if (outputs_.Taxa != nullptr) outputs_.Taxa->Add(outputs_.Lineage->Taxon(), result);
     if (outputs_.Table != nullptr) outputs_.Table->Write(place, *outputs_.Lineage, result);
+    if (outputs_.Members != nullptr) outputs_.Members->Add(outputs_.Lineage->Id(), result);
 }
 
 // The run's T-RF histograms are far larger than the cache and each addition

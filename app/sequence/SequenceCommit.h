@@ -6,6 +6,7 @@
 // and its rows to the sequence table. Results are committed one at a time, in input order, so every
 // output is the same whoever evaluated them.
 
+#include "app/calibration/MemberFragments.h"
 #include "app/sequence/GroupedAmpliconFiles.h"
 #include "app/sequence/RecordPlace.h"
 #include "app/sequence/RunStatistics.h"
@@ -30,6 +31,7 @@ struct SequenceOutputs {
     RecordLineage* Lineage = nullptr;
     TaxonTally* Taxa = nullptr;      // null: no taxa counted; needs Lineage
     SequenceTable* Table = nullptr;  // null: no sequence table; needs Lineage
+    MemberFragments* Members = nullptr;  // null: no calibration; needs Lineage
 };
 
 class SequenceCommit {

@@ -16,6 +16,10 @@ std::vector<NamedInput> NamedInputs(const RunParameters& p, const std::string& p
     addAll("Enzyme_Dictionary", p.Enzymes.Enzyme_Dictionary);
     addAll("Taxonomy_File_Names", p.Taxonomy.Taxonomy_File_Names);
     addAll("Observed_Profile_File_Names", p.ObservedProfiles.Observed_Profile_File_Names);
+    for (const auto& [parameter, name] :
+         {std::pair<const char*, const std::string*>{"Observed_Sample_Sheet", &p.ObservedProfiles.Observed_Sample_Sheet},
+          {"Observed_Calibration_File", &p.ObservedProfiles.Observed_Calibration_File}})
+        if (!name->empty()) inputs.push_back({parameter, *name});
     addAll("Merge_Statistics_Files", p.ScaleOut.Merge_Statistics_Files);
     return inputs;
 }
@@ -26,7 +30,7 @@ void CheckInputsOpen(const RunParameters& parameters)
     for (auto input = inputs.begin() + 1; input != inputs.end(); ++input) {
         // Read in full during set-up, with messages of their own.
         const std::string parameter = input->Parameter;
-        if (parameter == "Taxonomy_File_Names" || parameter == "Observed_Profile_File_Names") continue;
+        if (parameter == "Taxonomy_File_Names" || parameter.rfind("Observed_", 0) == 0) continue;
         const std::string reason = UnreadableReason(input->FileName);
         if (reason.empty()) continue;
         throw RunError(std::string("ERROR: ") + input->Parameter + " names \"" + input->FileName +

@@ -184,6 +184,10 @@ void RegisterObservedProfileParameters(TxtParamChain& chain, ObservedProfilePara
     chain.AddParam("Observed_Size_Tolerance", title, 12, 1.5, p.Observed_Size_Tolerance, Optional, nullptr);
     chain.AddParam("Profile_Matches_File_Name", title, 12, std::string(), p.Profile_Matches_File_Name, Optional);
     chain.AddParam("Profile_Summary_File_Name", title, 12, std::string(), p.Profile_Summary_File_Name, Optional);
+    chain.AddParam("Observed_Sample_Sheet", title, 12, std::string(), p.Observed_Sample_Sheet, Optional);
+    chain.AddParam("Observed_Dye_Ends", title, 12, std::string(), p.Observed_Dye_Ends, Optional);
+    chain.AddParam("Observed_Calibration_File", title, 12, std::string(), p.Observed_Calibration_File, Optional);
+    chain.AddParam("Calibration_Output_File_Name", title, 12, std::string(), p.Calibration_Output_File_Name, Optional);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // afterwards code reads it as `const Run&` (or the part it needs), and only
 // the driver writes to its streams and closes them.
 
+#include "app/calibration/CalibrationMembers.h"
 #include "app/profiles/ObservedProfile.h"
 #include "app/setup/RunParameters.h"
 #include "app/taxonomy/TaxonomyFile.h"
@@ -81,4 +82,7 @@ struct Run {
     // The peaks of Observed_Profile_File_Names, checked against the run's
     // primers and enzymes (app/setup/ProfileSetUp.h); empty otherwise.
     ObservedProfiles Profiles;
+    // The mock-community members of Observed_Calibration_File, their
+    // samples checked against the profiles; empty otherwise.
+    std::vector<CalibrationMember> CalibrationMembers;
 };

@@ -126,6 +126,10 @@ struct ObservedProfileParameters {
     double Observed_Size_Tolerance = 0;     // bp, 0 or more
     std::string Profile_Matches_File_Name;
     std::string Profile_Summary_File_Name;
+    std::string Observed_Sample_Sheet;         // sample and enzyme of each exported sample file
+    std::string Observed_Dye_Ends;             // "B:forward G:reverse"
+    std::string Observed_Calibration_File;     // members of mock-community samples
+    std::string Calibration_Output_File_Name;
 };
 
 struct RunParameters {

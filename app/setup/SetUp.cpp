@@ -149,6 +149,7 @@ void ProcessParams(Run& run, int argc, const char* const* argv, CreatedDirectori
     CheckFiles(run.Parameters, run.ParameterFile.Name);
     run.Lineages = LoadRunTaxonomy(run.Parameters);
     run.Profiles = LoadObservedProfiles(run.Parameters.ObservedProfiles);
+    run.CalibrationMembers = LoadCalibrationMembers(run.Parameters.ObservedProfiles, run.Profiles);
     run.ResultsDirectory = CreateResultsDirectory(run.Parameters.Outputs, created);
     ClaimResultsDirectory(run.ResultsDirectory, run.ResultsLock, created);
     // The listings name the directory the run writes into, dated as made.
@@ -163,6 +164,7 @@ void ProcessParams(Run& run, int argc, const char* const* argv, CreatedDirectori
     run.Items = DefinePrimersAndEnzymes(run.Parameters, run.TranscriptStream, logDirectory);
     CheckGroupedFileNames(run.Parameters.Outputs, run.Items);
     run.Profiles = ResolveObservedProfiles(std::move(run.Profiles), run.Parameters.ObservedProfiles, run.Items);
+    TellObservedProfileNotes(run.Profiles, run.Items, run.TranscriptStream);
     std::cout << SetupSeparator;
     run.TranscriptStream << SetupSeparator;
 }

@@ -139,8 +139,8 @@ const BadTable BadTables[] = {
     {"NegativeArea", "sample,enzyme,end,size,area\ns,HhaI,forward,101,-3\n",
      "ERROR: Observed profile file peaks.txt, line 2: area '-3' is not a decimal number (digits with at most one "
      "'.', at most six decimals, below 10^9)."},
-    {"EmptySize", "sample,enzyme,end,size\ns,HhaI,forward,\n",
-     "ERROR: Observed profile file peaks.txt, line 2: size '' is not a decimal number (digits with at most one '.', "
+    {"PointAloneAsSize", "sample,enzyme,end,size\ns,HhaI,forward,.\n",
+     "ERROR: Observed profile file peaks.txt, line 2: size '.' is not a decimal number (digits with at most one '.', "
      "at most six decimals, below 10^9)."},
     {"BadEnd", "sample,enzyme,end,size\ns,HhaI,FAM,100\n",
      "ERROR: Observed profile file peaks.txt, line 2: end 'FAM' is neither forward nor reverse."},
