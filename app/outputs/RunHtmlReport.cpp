@@ -69,6 +69,8 @@ ObservedOverlay RunObservedOverlay(const Run& run, const ReportModel& model)
     overlay.Shift = matching.Shift;
     overlay.MinRelativeAreaText = ProfileDecimalText(matching.MinRelativeArea);
     overlay.ToleranceText = ProfileDecimalText(matching.Tolerance);
+    overlay.MatchesTableName = parameters.Profile_Matches_File_Name;
+    overlay.SummaryTableName = parameters.Profile_Summary_File_Name;
     return overlay;
 }
 
