@@ -2,6 +2,8 @@
 
 #include "app/html/ChartFrame.h"
 #include "app/html/HtmlText.h"
+#include "app/sequence/CountedLength.h"
+#include "util/RunError.h"
 
 namespace {
 
@@ -49,8 +51,27 @@ void AppendChartLine(std::string& out, double x1, double y1, double x2, double y
     out += "/>";
 }
 
+void CheckDrawnLength(std::uint64_t length)
+{
+    if (length > MaxCountedLength)
+        throw RunError("ERROR: The HTML page cannot draw a length of " + std::to_string(length) +
+                       " bp: its charts reach " + std::to_string(MaxCountedLength) + " bp.");
+}
+
+LengthRange DrawnRange(const LengthHisto& histogram)
+{
+    LengthRange range;
+    histogram.ForEachCount([&](std::uint32_t length, std::uint32_t) {
+        if (range.Empty()) range.First = length;
+        range.Last = length;
+    });
+    if (!range.Empty()) CheckDrawnLength(range.Last);
+    return range;
+}
+
 ChartScales ChartScalesFor(std::uint64_t longest, std::uint64_t highest)
 {
+    CheckDrawnLength(longest);
     const AxisTicks xAxis = NiceAxis(longest, XTicks);
     const AxisTicks yAxis = NiceAxis(highest, YTicks);
     return {LinearScale(0, xAxis.End, Left, Width - Right), LinearScale(0, yAxis.End, Height - Bottom, Top), xAxis,

@@ -4,6 +4,7 @@
 // ChartFrame.
 
 #include "app/html/ChartAxis.h"
+#include "app/sequence/RunStatistics.h"
 
 #include <cstdint>
 #include <string>
@@ -22,7 +23,22 @@ struct ChartScales {
     AxisTicks XAxis;
     AxisTicks YAxis;
 };
+// Throws a RunError naming `longest` when it is above MaxCountedLength.
 ChartScales ChartScalesFor(std::uint64_t longest, std::uint64_t highest);
+
+// Throws the page's RunError naming `length` when it is longer than any
+// chart draws (MaxCountedLength): refused before drawing, since the
+// scales and the histograms' first and last values are 32-bit signed.
+void CheckDrawnLength(std::uint64_t length);
+
+// The shortest and longest length with a count, found from the counts
+// alone; refused by CheckDrawnLength when the longest cannot be drawn.
+struct LengthRange {
+    std::uint64_t First = 1;
+    std::uint64_t Last = 0;
+    bool Empty() const { return Last < First; }
+};
+LengthRange DrawnRange(const LengthHisto& histogram);
 
 // <g class="axis">: both axes, their ticks and tick labels, and the titles.
 void AppendChartAxes(std::string& out, const ChartScales& scales, const char* xTitle, const char* yTitle);

@@ -12,7 +12,13 @@
 // class="peak", data-length (bp) and data-sequences, equal to a line of
 // the T-RF histogram of that pair, enzyme and end. With observed profiles
 // a last section draws each of them (ObservedChart.h) above the predicted
-// trf-profile chart of its enzyme and end.
+// trf-profile chart of its enzyme and end, for the first
+// MaxObservedSamplesDrawn samples.
+//
+// The page's size is bounded whatever the run: a compact row per primer
+// pair, charts of the combinations asked for (each a peak per distinct
+// T-RF length), a heat map of at most 30 pairs by 24 taxa, and at most
+// MaxObservedSamplesDrawn observed samples.
 
 #include "app/profiles/ProfileMatcher.h"
 #include "app/profiles/SizeModel.h"
@@ -63,6 +69,11 @@ struct DetectionWindow {
     std::uint32_t Maximum = 500;  // bp
 };
 
+// The observed section draws at most this many samples, the first in the
+// tables' order, and says how many it left out: each sample costs about
+// 70 kB of charts, and a page of thousands of samples would not open.
+constexpr std::size_t MaxObservedSamplesDrawn = 50;
+
 // Observed profiles and how they were matched; no section without samples.
 struct ObservedOverlay {
     std::vector<SampleMatch> Samples;
@@ -72,6 +83,10 @@ struct ObservedOverlay {
     EndSizeModels Models;               // calibrated ends: drawn at the length their model reads as the size
     std::string MinRelativeAreaText;    // percent, as the caption says it
     std::string ToleranceText;          // bp
+    // The tables of every sample, named in the note on samples left out;
+    // empty when the run does not write them.
+    std::string MatchesTableName;
+    std::string SummaryTableName;
 };
 
 struct HtmlPageSettings {

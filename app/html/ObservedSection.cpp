@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -145,6 +147,33 @@ void AppendIntroduction(std::string& out, const ReportModel& model, const Observ
     out += " bp of a predicted T-RF, orange ones do not; hover over a peak for its candidate taxa.</p>\n";
 }
 
+std::string TablesText(const ObservedOverlay& overlay)
+{
+    std::vector<std::string> names;
+    for (const std::string* name : {&overlay.MatchesTableName, &overlay.SummaryTableName})
+        if (!name->empty()) names.push_back(*name);
+    if (names.empty())
+        return "Set Profile_Matches_File_Name or Profile_Summary_File_Name for tables of every sample.";
+    return "Every sample is in " + (names.size() == 1 ? names[0] : names[0] + " and " + names[1]) + ".";
+}
+
+// Only when the cap applies, so pages of fewer samples stay as they were.
+void AppendLeftOutNote(std::string& out, const ObservedOverlay& overlay, std::size_t drawn)
+{
+    const std::size_t leftOut = overlay.Samples.size() - drawn;
+    if (leftOut == 0) return;
+    out += "<p class=\"note\">The first ";
+    AppendWhole(out, drawn);
+    out += " of ";
+    AppendWhole(out, overlay.Samples.size());
+    out += " samples are drawn; ";
+    AppendWhole(out, leftOut);
+    out += leftOut == 1 ? " sample is" : " samples are";
+    out += " left out to keep the page small. ";
+    AppendEscaped(out, TablesText(overlay));
+    out += "</p>\n";
+}
+
 }  // namespace
 
 void AppendObservedSection(std::string& out, const ReportModel& model, const HtmlPageSettings& settings)
@@ -155,9 +184,12 @@ void AppendObservedSection(std::string& out, const ReportModel& model, const Htm
     out += "<section id=\"observed\">\n<style>svg.observed-profile{font-size:10px;background:#fff}"
            "svg.observed-profile .axis line{stroke:#222}</style>\n<h2>4. Observed profiles</h2>\n";
     AppendIntroduction(out, model, overlay);
+    const std::size_t drawn = std::min(overlay.Samples.size(), MaxObservedSamplesDrawn);
+    AppendLeftOutNote(out, overlay, drawn);
     std::optional<TaxonGroups> groups;
     if (!model.Taxa().Empty()) groups = GroupTaxa(model.Taxa().Names, model.Taxa().Sequences);
-    for (const SampleMatch& sample : overlay.Samples) {
+    for (std::size_t s = 0; s < drawn; ++s) {
+        const SampleMatch& sample = overlay.Samples[s];
         out += "<div class=\"sample\"><h3>";
         AppendEscaped(out, sample.Sample);
         out += "</h3>\n<div class=\"charts\">";

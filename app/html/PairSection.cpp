@@ -1,4 +1,5 @@
 #include "app/html/ChartAxis.h"
+#include "app/html/ChartMarks.h"
 #include "app/html/HtmlText.h"
 #include "app/html/PageSections.h"
 
@@ -138,15 +139,16 @@ void AppendHeatMap(std::string& out, const ReportModel& model)
 
 // The counts between the first and last length, summed into at most
 // `points` buckets of equal width; empty for an empty histogram.
-std::vector<std::uint64_t> Buckets(const LengthHisto& histogram, std::size_t points)
+// Walks the counts, never the span: a span may be billions of bp.
+std::vector<std::uint64_t> Buckets(const LengthHisto& histogram, const LengthRange& range, std::size_t points)
 {
-    const std::int32_t first = histogram.FirstValue();
-    if (first < 0 || points == 0) return {};
-    const std::size_t span = static_cast<std::size_t>(histogram.LastValue() - first) + 1;
-    const std::size_t buckets = std::min(points, span);
-    std::vector<std::uint64_t> sums(buckets, 0);
-    for (std::size_t offset = 0; offset < span; ++offset)
-        sums[offset * buckets / span] += histogram.Count(static_cast<unsigned>(first) + static_cast<unsigned>(offset));
+    if (range.Empty() || points == 0) return {};
+    const std::uint64_t span = range.Last - range.First + 1;
+    const std::uint64_t buckets = std::min<std::uint64_t>(points, span);
+    std::vector<std::uint64_t> sums(static_cast<std::size_t>(buckets), 0);
+    histogram.ForEachCount([&](std::uint32_t length, std::uint32_t count) {
+        sums[static_cast<std::size_t>((length - range.First) * buckets / span)] += count;
+    });
     return sums;
 }
 
@@ -161,12 +163,13 @@ void AppendPoint(std::string& out, double x, double y)
 
 void AppendSparkline(std::string& out, const LengthHisto& histogram, std::size_t points)
 {
-    const std::vector<std::uint64_t> sums = Buckets(histogram, points);
+    const LengthRange range = DrawnRange(histogram);
+    const std::vector<std::uint64_t> sums = Buckets(histogram, range, points);
     if (sums.empty()) return;
     out += "<svg class=\"spark\" width=\"96\" height=\"18\"><title>";
-    AppendWhole(out, static_cast<std::uint64_t>(histogram.FirstValue()));
+    AppendWhole(out, range.First);
     out += "&#8211;";
-    AppendWhole(out, static_cast<std::uint64_t>(histogram.LastValue()));
+    AppendWhole(out, range.Last);
     out += " bp</title><polyline points=\"";
     const LinearScale y(0, static_cast<double>(*std::max_element(sums.begin(), sums.end())), SparkHeight - 1, 1);
     if (sums.size() == 1) {

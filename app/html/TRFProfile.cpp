@@ -2,12 +2,11 @@
 
 std::vector<ProfilePeak> ProfilePeaks(const LengthHisto& histogram, const std::vector<TaxonLengthCount>* taxa)
 {
+    // The counts, not every bp between the shortest and longest T-RF: one
+    // T-RF of a genome-long amplicon would otherwise cost billions of steps.
     std::vector<ProfilePeak> peaks;
-    const std::int32_t last = histogram.LastValue();
-    for (std::int32_t length = histogram.FirstValue(); length >= 0 && length <= last; ++length) {
-        const std::uint32_t count = histogram.Count(static_cast<unsigned>(length));
-        if (count != 0) peaks.push_back({static_cast<std::uint32_t>(length), count, {}});
-    }
+    histogram.ForEachCount(
+        [&](std::uint32_t length, std::uint32_t count) { peaks.push_back({length, count, {}}); });
     if (taxa == nullptr) return peaks;
     auto peak = peaks.begin();
     for (const TaxonLengthCount& entry : *taxa) {

@@ -72,6 +72,8 @@ ObservedOverlay RunObservedOverlay(const Run& run, const ReportModel& model, con
     overlay.Shift = matching.Shift;
     overlay.MinRelativeAreaText = ProfileDecimalText(matching.MinRelativeArea);
     overlay.ToleranceText = ProfileDecimalText(matching.Tolerance);
+    overlay.MatchesTableName = parameters.Profile_Matches_File_Name;
+    overlay.SummaryTableName = parameters.Profile_Summary_File_Name;
     return overlay;
 }
 

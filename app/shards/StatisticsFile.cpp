@@ -1,5 +1,7 @@
 #include "app/shards/StatisticsFile.h"
 
+#include "app/shards/StatisticsChecks.h"
+
 #include "util/RunError.h"
 
 #include <nlohmann/json.hpp>
@@ -289,6 +291,7 @@ ShardStatistics ReadStatistics(std::istream& in, const std::string& fileName)
         shard.Header = ReadHeader(document);
         shard.Statistics = ReadCounts(document, shard.Header.Items);
         shard.Taxa = ReadTaxa(document.at("taxa"), shard.Statistics);
+        CheckStatistics(shard, fileName);
         return shard;
     } catch (const Json::exception& error) {
         Refuse(fileName, "is damaged: " + WithoutCode(error.what()) + ".");

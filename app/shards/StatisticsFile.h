@@ -71,6 +71,6 @@ void WriteStatistics(std::ostream& out, const StatisticsHeader& header, const Ru
 
 // Reads a whole file's text. Throws a RunError naming `fileName` for a
 // text that is not JSON, a foreign format, a newer version, a missing or
-// mistyped field, or figures that do not fit the file's own primers and
-// enzymes.
+// mistyped field, figures that do not fit the file's own primers and
+// enzymes, or figures no run produces (StatisticsChecks.h).
 ShardStatistics ReadStatistics(std::istream& in, const std::string& fileName);

@@ -8,10 +8,14 @@
 #include "app/html/HtmlPage.h"
 #include "app/profiles/ProfileMatcher.h"
 #include "support/TestSupport.h"
+#include "util/RunError.h"
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -248,6 +252,105 @@ TEST(HtmlPageSize, StaysReasonableForALargeRun)
     EXPECT_EQ(PageCharts(page.str()).size(), 24U);
     EXPECT_LT(page.str().size(), 2'000'000U) << "bytes";
 }
+
+// 2,000 samples, each a forward and a reverse profile of E"1' with 40
+// peaks: only the first MaxObservedSamplesDrawn are drawn, and a note
+// names the tables that hold every sample.
+TEST_F(HtmlPage, DrawsTheFirstObservedSamplesAndNamesTheTablesOfEveryOne)
+{
+    const ReportModel model(run.Statistics, run.Items(), Taxa());
+    ObservedProfiles profiles;
+    for (int sample = 0; sample < 2000; ++sample)
+        for (int end = 0; end < 2; ++end) {
+            ObservedProfile& profile = profiles.Profiles.emplace_back();
+            profile.Sample = "sample " + std::to_string(sample);
+            profile.End = end;
+            for (std::int64_t peak = 0; peak < 40; ++peak) {
+                const auto area = static_cast<std::uint64_t>(1000000 * (1 + (peak + sample) % 7));
+                profile.Peaks.push_back({(60 + 11 * peak) * 1000000 + 500000, area, static_cast<std::size_t>(peak + 2)});
+                profile.TotalArea += area;
+            }
+        }
+    HtmlPageSettings settings;
+    settings.Observed.Samples = MatchProfiles(profiles, model, ProfileMatchSettings{});
+    settings.Observed.MinRelativeAreaText = "1";
+    settings.Observed.ToleranceText = "1";
+    settings.Observed.MatchesTableName = "matches.tsv";
+    settings.Observed.SummaryTableName = "summary.tsv";
+    std::ostringstream out;
+    WriteHtmlPage(out, model, Summary(), BestCombinations(model, 12), settings);
+    const std::string page = out.str();
+
+    EXPECT_LT(page.size(), 20'000'000U) << "bytes";
+    EXPECT_NE(page.find("<p class=\"note\">The first 50 of 2000 samples are drawn; 1950 samples are left out to "
+                        "keep the page small. Every sample is in matches.tsv and summary.tsv.</p>"),
+              std::string::npos);
+    std::size_t drawn = 0;
+    for (std::size_t at = page.find("<svg class=\"observed-profile\""); at != std::string::npos;
+         at = page.find("<svg class=\"observed-profile\"", at + 1))
+        ++drawn;
+    EXPECT_EQ(drawn, 2 * MaxObservedSamplesDrawn);
+    EXPECT_NE(page.find("data-sample=\"sample 49\""), std::string::npos);
+    EXPECT_EQ(page.find("data-sample=\"sample 50\""), std::string::npos);
+}
+
+// The x tick labels of the first T-RF chart of `page`.
+std::vector<std::string> FirstChartXLabels(const std::string& page)
+{
+    const std::size_t from = page.find("<svg class=\"trf-profile\"");
+    const std::string chart = page.substr(from, page.find("</svg>", from) - from);
+    const std::regex label("text-anchor=\"middle\">([^<]*)</text>");
+    std::vector<std::string> labels;
+    for (auto it = std::sregex_iterator(chart.begin(), chart.end(), label); it != std::sregex_iterator(); ++it)
+        labels.push_back((*it)[1]);
+    return labels;
+}
+
+struct LongLengthCase {
+    const char* name;
+    unsigned trf;                     // the longest forward T-RF, bp
+    std::vector<std::string> labels;  // x tick labels, then the axis titles; empty: refused
+};
+
+void PrintTo(const LongLengthCase& c, std::ostream* out) { *out << c.name; }
+
+class LongLengths : public ::testing::TestWithParam<LongLengthCase> {};
+
+// A T-RF as long as a chart draws gets sane labels and is not walked bp by
+// bp; one more bp is refused, naming it, before anything is drawn.
+TEST_P(LongLengths, AreDrawnUpToTheLimitAndRefusedAboveIt)
+{
+    const LongLengthCase& c = GetParam();
+    ReportFixture longRun({{"F", "ACGT"}}, {{"R", "AAGG"}}, {{"E", "G^ATC"}});
+    longRun.AddAmplicons(0, 0, {600, 2147483647});
+    longRun.AddTRFs(0, 0, 0, {{100, 200}, {c.trf, 300}});
+    const ReportModel model = longRun.Model();
+    std::ostringstream out;
+    if (c.labels.empty()) {
+        try {
+            WriteHtmlPage(out, model, RunSummary{}, BestCombinations(model, 1), HtmlPageSettings{});
+            ADD_FAILURE() << "drawn";
+        } catch (const RunError& error) {
+            EXPECT_STREQ(error.what(),
+                         "ERROR: The HTML page cannot draw a length of 2147483648 bp: its charts reach 2147483647 bp.");
+        }
+        return;
+    }
+    WriteHtmlPage(out, model, RunSummary{}, BestCombinations(model, 1), HtmlPageSettings{});
+    const std::string page = out.str();
+    EXPECT_NE(page.find("data-length=\"" + std::to_string(c.trf) + "\""), std::string::npos);
+    EXPECT_NE(page.find("<title>600&#8211;2147483647 bp</title>"), std::string::npos) << "the sparkline's range";
+    EXPECT_EQ(FirstChartXLabels(page), c.labels);
+}
+
+const LongLengthCase LongLengthCases[] = {
+    {"LongestDrawn", 2147483647,
+     {"0", "500000000", "1000000000", "1500000000", "2000000000", "2500000000", "fragment length (bp)", "sequences"}},
+    {"OneBpLonger", 2147483648U, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Page, LongLengths, ::testing::ValuesIn(LongLengthCases),
+                         [](const ::testing::TestParamInfo<LongLengthCase>& test) { return std::string(test.param.name); });
 
 TEST_F(HtmlPage, MatchesItsGoldenFiles)
 {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <boost/filesystem.hpp>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <regex>
@@ -54,6 +55,21 @@ void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 
 std::string AsIs(std::string text) { return text; }
 
+using Json = nlohmann::ordered_json;
+
+// The file's figures changed as `edit` says, written as a run writes them.
+std::function<std::string(std::string)> Edited(std::function<void(Json&)> edit)
+{
+    return [edit](std::string text) {
+        Json document = Json::parse(text);
+        edit(document);
+        return document.dump() + "\n";
+    };
+}
+
+// The last length of a flat (length, count) histogram.
+Json& LastLength(Json& histogram) { return histogram[histogram.size() - 2]; }
+
 const RefusalCase Cases[] = {
     {"OtherPrimers", "", "Forward_Primers  \"27F 341F\"\n", AsIs,
      "ERROR: Statistics file \"<file>\" was made with other forward primers: forward primer 2 is 515F "
@@ -95,6 +111,35 @@ const RefusalCase Cases[] = {
      },
      "ERROR: Statistics file \"<file>\" is damaged: pairs.amplicon_lengths does not hold 2 "
      "entries, one per item of the file's lists."},
+    // Figures that read as JSON but that no run produces.
+    {"LengthOfFourGigabases", "", "",
+     Edited([](Json& d) { LastLength(d["pairs"]["amplicon_lengths"][0]) = 4294967295U; }),
+     "ERROR: Statistics file \"<file>\": the amplicon lengths of 27F @ 806R reach 4294967295 bp, above the longest "
+     "length a run counts (2147483647 bp)."},
+    {"TRFOneBpOverTheLimit", "", "",
+     Edited([](Json& d) {
+         LastLength(d["pairs"]["amplicon_lengths"][0]) = 2147483647U;
+         LastLength(d["pair_enzymes"]["forward_trf_lengths"][0]) = 2147483648U;
+     }),
+     "ERROR: Statistics file \"<file>\": the forward T-RFs of 27F @ 806R with MspI reach 2147483648 bp, above the "
+     "longest length a run counts (2147483647 bp)."},
+    {"MatchesWithoutTheirHistogram", "", "", Edited([](Json& d) { d["pairs"]["matches"][0] = 0; }),
+     "ERROR: Statistics file \"<file>\": 27F @ 806R has 0 DNA matches but its amplicon lengths count 39; the two are "
+     "equal in every run."},
+    {"TRFLongerThanItsAmplicon", "", "",
+     Edited([](Json& d) {
+         const std::uint64_t longest = LastLength(d["pairs"]["amplicon_lengths"][1]).get<std::uint64_t>();
+         LastLength(d["pair_enzymes"]["reverse_trf_lengths"][3]) = longest + 1;
+     }),
+     "ERROR: Statistics file \"<file>\": the reverse T-RFs of 515F @ 806R with HhaI reach 293 bp, above the longest "
+     "amplicon of the pair (292 bp); a T-RF lies within its amplicon."},
+    {"MoreValidThanRecords", "", "",
+     Edited([](Json& d) { d["inputs"][0]["records"] = d["inputs"][0]["valid"].get<std::uint64_t>() - 1; }),
+     "ERROR: Statistics file \"<file>\": the valid and invalid records of DNA file \"../genes.fasta\" (40) exceed "
+     "its records read (39)."},
+    {"CombinationAbovePair", "", "",
+     Edited([](Json& d) { d["pair_enzymes"]["matches"][1] = d["pairs"]["matches"][0].get<std::uint64_t>() + 1; }),
+     "ERROR: Statistics file \"<file>\": the DNA matches of 27F @ 806R with HhaI (40) exceed those of its pair (39)."},
 };
 
 class MergeRefusal : public ::testing::TestWithParam<RefusalCase> {};
