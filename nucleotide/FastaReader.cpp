@@ -1,5 +1,6 @@
 #include "nucleotide/FastaReader.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -217,8 +218,8 @@ bool FastaReader::ReadSequenceLines()
 }
 
 // Scans the line in place when the buffer holds all of it (nearly every
-// line: blocks are large), else copies it together first. Same lines, same
-// counts, same rejections either way.
+// line: blocks are large), else a piece at a time. Same lines, same counts,
+// same rejections either way.
 bool FastaReader::ScanNextLine(std::uint32_t& runCount)
 {
     std::streambuf& buffer = *input_->rdbuf();
@@ -232,14 +233,82 @@ bool FastaReader::ScanNextLine(std::uint32_t& runCount)
         BufferWindow::Advance(buffer, static_cast<std::size_t>(next - first));
         return scanned;
     }
-    if (!GetLine(lineBuffer_) || lineBuffer_.empty()) return RefuseLine(RecordRejection::Cause::ReadError);
-    const auto* p = reinterpret_cast<const unsigned char*>(lineBuffer_.data());
-    return ScanLine(p, p + lineBuffer_.size(), runCount);
+    return ScanLineInPieces(runCount);
+}
+
+// A line longer than what the buffer holds is copied and scanned a piece at
+// a time: a genome written on one line must not sit in memory as text
+// beside its cells, and the letter limit must be seen before the whole line
+// is read. A piece ends after a character that is neither a digit nor a
+// carriage return; those are carried into the next piece, since a blank
+// count or a line end may go on there.
+bool FastaReader::ScanLineInPieces(std::uint32_t& runCount)
+{
+    constexpr std::size_t PieceLength = std::size_t{1} << 16;
+    std::streambuf& buffer = *input_->rdbuf();
+    lineBuffer_.clear();
+    bool readAny = false;
+    for (;;) {
+        const std::size_t target = lineBuffer_.size() + PieceLength;
+        bool lineEnded = false;
+        try {
+            while (!lineEnded && lineBuffer_.size() < target) {
+                const char* const first = BufferWindow::Next(buffer);
+                const char* const end = BufferWindow::End(buffer);
+                if (first == nullptr || first == end) {
+                    // Nothing in memory: one character refills the buffer.
+                    const int c = buffer.sbumpc();
+                    if (c == EOF) {
+                        input_->setstate(std::ios::eofbit);
+                        lineEnded = true;
+                    } else if (c == '\n') {
+                        readAny = true;
+                        ++linesConsumed_;
+                        lineEnded = true;
+                    } else {
+                        readAny = true;
+                        lineBuffer_.push_back(static_cast<char>(c));
+                    }
+                    continue;
+                }
+                const std::size_t count =
+                    std::min(static_cast<std::size_t>(end - first), target - lineBuffer_.size());
+                const auto* newline = static_cast<const char*>(std::memchr(first, '\n', count));
+                const std::size_t taken = newline != nullptr ? static_cast<std::size_t>(newline - first) : count;
+                lineBuffer_.append(first, taken);
+                readAny = true;
+                if (newline != nullptr) {
+                    ++linesConsumed_;
+                    lineEnded = true;
+                }
+                BufferWindow::Advance(buffer, taken + (newline != nullptr ? 1 : 0));
+            }
+        } catch (const std::exception&) {
+            input_->setstate(std::ios::badbit | std::ios::eofbit);
+            return RefuseLine(RecordRejection::Cause::ReadError);
+        }
+        if (!readAny) return RefuseLine(RecordRejection::Cause::ReadError);
+        std::size_t scannedLength = lineBuffer_.size();
+        if (lineEnded) {
+            RemoveOneTrailingLineEnd(lineBuffer_);
+            scannedLength = lineBuffer_.size();
+        } else {
+            while (scannedLength > 0 && (CharClasses[static_cast<unsigned char>(lineBuffer_[scannedLength - 1])] ==
+                                             DigitChar ||
+                                         lineBuffer_[scannedLength - 1] == '\r'))
+                --scannedLength;
+        }
+        const auto* p = reinterpret_cast<const unsigned char*>(lineBuffer_.data());
+        if (!ScanLine(p, p + scannedLength, runCount)) return false;
+        if (lineEnded) return true;
+        lineBuffer_.erase(0, scannedLength);
+    }
 }
 
 bool FastaReader::RejectRecord(RecordRejection::Cause cause, std::uint64_t line, unsigned char character)
 {
-    rejection_ = RecordRejection{cause, line, character};
+    rejection_ = RecordRejection{cause, line, character,
+                                 cause == RecordRejection::Cause::TooManyBases ? maxLetters_ : 0};
     SeekNextDNA();
     // Keep no partial record: the bounds of an invalid record must not be
     // mistaken for letters.
@@ -263,7 +332,12 @@ bool FastaReader::ScanLine(const unsigned char* p, const unsigned char* const en
     SeqCell* out = first + used;
     const bool scanned = ScanLineInto(p, end, runCount, out);
     cells.resize(static_cast<std::size_t>(out - first));
-    return scanned;
+    if (!scanned) return false;
+    // Checked after every line or piece: the cells hold at most the limit
+    // and one more of them.
+    if (maxLetters_ != 0 && record_->LetterCount() > maxLetters_)
+        return RefuseLine(RecordRejection::Cause::TooManyBases);
+    return true;
 }
 
 // `out` is the next cell to write; out[-1] is the last cell of the record.

@@ -35,11 +35,18 @@ public:
     }
     // One of the Fasta2SNuc tables (see FASTA2SNucTableArray).
     void SetConversionTable(const SNuc* table) { conversionTable_ = table; }
+    // Records of more than `maxLetters` letters are refused (TooManyBases)
+    // once the limit is passed, without storing the rest of them: memory
+    // stays bounded by the limit and one piece of a line. 0: no limit.
+    // Blank runs cost no cell (they are counts on a cell), so only letters
+    // count.
+    void SetMaxLetters(std::uint64_t maxLetters) { maxLetters_ = maxLetters; }
 
 private:
     bool ReadSequenceLines();
     bool RejectRecord(RecordRejection::Cause cause, std::uint64_t line, unsigned char character = 0);
     bool ScanNextLine(std::uint32_t& runCount);
+    bool ScanLineInPieces(std::uint32_t& runCount);
     bool ScanLine(const unsigned char* p, const unsigned char* end, std::uint32_t& runCount);
     bool ScanLineInto(const unsigned char* p, const unsigned char* end, std::uint32_t& runCount, SeqCell*& out);
     bool GetLine(std::string& line);
@@ -52,8 +59,9 @@ private:
     std::uint64_t linesConsumed_ = 0;
     RecordRejection rejection_;
     const SNuc* conversionTable_ = Fasta2SNuc.data();
+    std::uint64_t maxLetters_ = 0;
     // The record being read; set by Read for its helpers.
     NucDNA* record_ = nullptr;
-    // Scratch for one input line, kept to reuse its capacity.
+    // Scratch for one piece of an input line, kept to reuse its capacity.
     std::string lineBuffer_;
 };

@@ -12,8 +12,10 @@ struct RecordRejection {
         BlankCountTooLarge,      // a gap run or decimal blank count passes 32 bits
         CarriageReturnLineEnds,  // lines end with a carriage return alone
         ReadError,
+        TooManyBases,            // the record holds more than `limit` letters
     };
     Cause cause = Cause::None;
     std::uint64_t line = 0;  // 1-based line number in the input
     unsigned char character = 0;
+    std::uint64_t limit = 0;  // the letter limit passed (TooManyBases)
 };

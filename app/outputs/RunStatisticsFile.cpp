@@ -28,5 +28,9 @@ void WriteRunStatisticsFile(const Run& run, const StatisticsHeader& header, cons
                             const TaxonCounts& taxa)
 {
     WriteOutputFile(run.ResultsDirectory, run.Parameters.ScaleOut.Statistics_Output_File_Name,
-                    [&](std::ostream& out) { WriteStatistics(out, header, statistics, taxa); });
+                    [&](std::ostream& out) {
+                        StatisticsHeader recorded = header;
+                        recorded.Settings = RecordedCountingSettings(header.Settings);
+                        WriteStatistics(out, recorded, statistics, taxa);
+                    });
 }

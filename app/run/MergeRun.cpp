@@ -2,6 +2,7 @@
 
 #include "app/outputs/RunReports.h"
 #include "app/outputs/RunStatisticsFile.h"
+#include "app/setup/CountingSettings.h"
 #include "app/setup/Run.h"
 #include "app/run/RunFinish.h"
 #include "app/setup/RunTaxonomy.h"
@@ -20,7 +21,9 @@ ShardStatistics ReadStatisticsFile(const std::string& fileName)
     std::ifstream in(fileName, std::ios::binary);
     if (!in.is_open())
         throw RunError("ERROR: Statistics file \"" + fileName + "\" cannot be opened: " + std::strerror(errno) + ".");
-    return ReadStatistics(in, fileName);
+    ShardStatistics shard = ReadStatistics(in, fileName);
+    CompleteCountingSettings(shard.Header.Settings);
+    return shard;
 }
 
 // What the shards' sequence loops saw, as one loop over all their files.

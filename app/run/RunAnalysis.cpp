@@ -57,6 +57,7 @@ SequenceReading RunSequenceReading(const Run& run)
     SequenceReading reading;
     reading.MaxDegeneration = run.Parameters.Input.Max_DNA_Degeneration;
     reading.UAsT = run.Parameters.InputFormats.Read_U_As_T;
+    reading.MaxRecordLength = static_cast<std::uint64_t>(run.Parameters.InputLimits.Max_Record_Length);
     reading.Interactive = run.ParameterFile.Interactive;
     return reading;
 }

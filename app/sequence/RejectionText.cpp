@@ -42,6 +42,9 @@ std::string RejectionText(const RecordRejection& rejection, const SequenceReadin
     case RecordRejection::Cause::CarriageReturnLineEnds:
         return where + "lines end with a carriage return alone; convert the file to Unix or Windows line ends";
     case RecordRejection::Cause::ReadError: return where + "the line could not be read";
+    case RecordRejection::Cause::TooManyBases:
+        return where + "the record holds more than " + std::to_string(rejection.limit) +
+               " bases (Max_Record_Length)";
     case RecordRejection::Cause::None: break;
     }
     return where + "not a sequence record";

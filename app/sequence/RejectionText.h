@@ -4,11 +4,13 @@
 
 #include "nucleotide/RecordRejection.h"
 
+#include <cstdint>
 #include <string>
 
 struct SequenceReading {
     int MaxDegeneration = 4;  // Max_DNA_Degeneration
     bool UAsT = true;         // Read_U_As_T
+    std::uint64_t MaxRecordLength = 0;  // Max_Record_Length, letters; 0: no limit
     bool Interactive = false; // parameter file asked for at the prompt: unread files wait for a key
 };
 

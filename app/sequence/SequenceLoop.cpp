@@ -22,6 +22,7 @@ SequenceLoop::SequenceLoop(SequenceEvaluator& evaluator, SequenceCommit& commit,
     : evaluator_(evaluator), commit_(commit), reading_(reading), transcript_(transcript)
 {
     reader_.SetConversionTable(SequenceLetterTable(reading.MaxDegeneration, reading.UAsT));
+    reader_.SetMaxLetters(reading.MaxRecordLength);
 }
 
 void SequenceLoop::ProcessFiles(const std::vector<std::string>& fileNames)

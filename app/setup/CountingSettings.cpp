@@ -1,5 +1,7 @@
 #include "app/setup/CountingSettings.h"
 
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -19,6 +21,10 @@ using C = const PrimerEnzymeParameters&;
 struct CountingSetting {
     const char* name;
     std::string (*value)(P, C);
+    // For a setting added after statistics files were first written: the
+    // value every run had before it, which a file that does not record it
+    // was counted with. Null for the settings every file records.
+    const char* unrecordedValue = nullptr;
 };
 
 // One line per setting: a setting that starts to affect counting is added
@@ -50,6 +56,7 @@ constexpr CountingSetting CountingSettingTable[] = {
     {"Treat_No_Enzyme_As_Full_Hit", [](P, C c) { return Text(c.FullHit); }},
     {"Taxonomy_File_Names", [](P p, C) { return Text(p.Taxonomy.Taxonomy_File_Names); }},
     {"Taxonomy_Rank", [](P p, C) { return Text(p.Taxonomy.Taxonomy_Rank); }},
+    {"Max_Record_Length", [](P p, C) { return Text(p.InputLimits.Max_Record_Length); }, "250000000"},
 };
 
 }  // namespace
@@ -60,4 +67,28 @@ CountingSettings RunCountingSettings(const RunParameters& parameters, const Prim
     for (const CountingSetting& setting : CountingSettingTable)
         settings.emplace_back(setting.name, setting.value(parameters, counted));
     return settings;
+}
+
+CountingSettings RecordedCountingSettings(const CountingSettings& settings)
+{
+    CountingSettings recorded;
+    for (const auto& [name, value] : settings) {
+        const auto* const entry =
+            std::find_if(std::begin(CountingSettingTable), std::end(CountingSettingTable),
+                         [&name = name](const CountingSetting& setting) { return setting.name == name; });
+        const bool implied = entry != std::end(CountingSettingTable) && entry->unrecordedValue != nullptr &&
+                             value == entry->unrecordedValue;
+        if (!implied) recorded.emplace_back(name, value);
+    }
+    return recorded;
+}
+
+void CompleteCountingSettings(CountingSettings& settings)
+{
+    for (const CountingSetting& setting : CountingSettingTable) {
+        if (setting.unrecordedValue == nullptr) continue;
+        const bool recorded = std::any_of(settings.begin(), settings.end(),
+                                          [&](const auto& entry) { return entry.first == setting.name; });
+        if (!recorded) settings.emplace_back(setting.name, setting.unrecordedValue);
+    }
 }

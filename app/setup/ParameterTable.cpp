@@ -190,6 +190,13 @@ void RegisterObservedProfileParameters(TxtParamChain& chain, ObservedProfilePara
     chain.AddParam("Calibration_Output_File_Name", title, 12, std::string(), p.Calibration_Output_File_Name, Optional);
 }
 
+// What one record may cost: the reader holds a whole record in memory.
+void RegisterInputLimitParameters(TxtParamChain& chain, InputLimitParameters& p)
+{
+    const char* const title = "Input limits";
+    chain.AddParam("Max_Record_Length", title, 13, 250000000, p.Max_Record_Length, Optional, nullptr);
+}
+
 }  // namespace
 
 void RegisterRunParameters(TxtParamChain& chain, RunParameters& parameters)
@@ -206,4 +213,5 @@ void RegisterRunParameters(TxtParamChain& chain, RunParameters& parameters)
     RegisterScaleOutParameters(chain, parameters.ScaleOut);
     RegisterPrimerRuleParameters(chain, parameters.PrimerRules, parameters.Matching);
     RegisterObservedProfileParameters(chain, parameters.ObservedProfiles);
+    RegisterInputLimitParameters(chain, parameters.InputLimits);
 }

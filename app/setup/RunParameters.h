@@ -132,6 +132,11 @@ struct ObservedProfileParameters {
     std::string Calibration_Output_File_Name;
 };
 
+// 13: Input limits
+struct InputLimitParameters {
+    std::int32_t Max_Record_Length = 0;  // letters; 0: no limit
+};
+
 struct RunParameters {
     InputParameters Input;
     PrimerParameters Primers;
@@ -145,6 +150,7 @@ struct RunParameters {
     ScaleOutParameters ScaleOut;
     PrimerRuleParameters PrimerRules;
     ObservedProfileParameters ObservedProfiles;
+    InputLimitParameters InputLimits;
     // The matching rules as written, bound field by field from three
     // categories: Primer_Mismatches, Primer_Levenshtein,
     // Primer_Insertion_Cost, Primer_Deletion_Cost, Primer_Wrong_Code_Cost,

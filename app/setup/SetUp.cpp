@@ -73,6 +73,7 @@ PrimerEnzymeParameters NormaliseParameters(RunParameters& p)
     RaiseTo(p.Performance.Threads, 0);
     RaiseTo(p.PrimerRules.Min_Amplicon_Length, 0);
     RaiseTo(p.PrimerRules.Max_Amplicon_Length, 0);
+    RaiseTo(p.InputLimits.Max_Record_Length, 0);
     return CountedMatchSettings(p.Matching);
 }
 

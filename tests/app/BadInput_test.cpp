@@ -9,6 +9,7 @@
 #include <boost/filesystem.hpp>
 
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -111,6 +112,31 @@ const FastaCase FastaCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, BadFasta, ::testing::ValuesIn(FastaCases),
                          [](const ::testing::TestParamInfo<FastaCase>& param) { return std::string(param.param.name); });
+
+// A record longer than Max_Record_Length is not valid, whatever the thread
+// count; the records around it are read and counted as without it, and
+// the results are the same at one and at two threads.
+TEST(BadInput, RecordOverMaxRecordLengthIsNotValidAtEveryThreadCount)
+{
+    std::vector<std::string> results;
+    for (const char* threads : {"1", "2"}) {
+        SCOPED_TRACE(std::string("Threads ") + threads);
+        TempDir dir("record-limit");
+        CopyInputs(dir);
+        WriteFile(dir.File("params.txt"), ParameterLines("first.fasta second.fasta") +
+                                              "Max_Record_Length 45\nThreads " + threads + "\n");
+        ExpectLoopMessages(dir, RunQuorin("params.txt", dir.Path()),
+                           "\nOpening DNA file: first.fasta... OK.\n" +
+                               Invalid(1, "first.fasta", "line 2: the record holds more than 45 bases (Max_Record_Length)") +
+                               Counts(1, 0) + "\nOpening DNA file: second.fasta... OK.\n" + Counts(1, 1));
+        std::string outputs;
+        for (const std::string& path : Tree(dir.File("results")))
+            if (path.back() != '/' && path.find("log_of_analysis") == std::string::npos)
+                outputs += path + "\n" + ReadFile(dir.File("results/" + path));
+        results.push_back(outputs);
+    }
+    EXPECT_EQ(results[0], results[1]);
+}
 
 // A DNA file that cannot be read is reported and skipped like a missing one;
 // the next file is still processed.

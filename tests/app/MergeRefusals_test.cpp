@@ -85,6 +85,14 @@ const RefusalCase Cases[] = {
     {"OtherTaxonomyRank", "Taxonomy_Rank  3\n", "", AsIs,
      "ERROR: Statistics file \"<file>\" was made with other counting settings: Taxonomy_Rank is 3 there, 2 in this "
      "run."},
+    // A file written at the default does not record the limit (nor did one
+    // written before it existed): it reads as the default.
+    {"OtherRecordLimitThanAnUnrecordedOne", "", "Max_Record_Length  10000\n", AsIs,
+     "ERROR: Statistics file \"<file>\" was made with other counting settings: Max_Record_Length is 250000000 "
+     "there, 10000 in this run."},
+    {"OtherRecordLimit", "Max_Record_Length  10000\n", "", AsIs,
+     "ERROR: Statistics file \"<file>\" was made with other counting settings: Max_Record_Length is 10000 there, "
+     "250000000 in this run."},
     {"CutShort", "", "", [](std::string text) { return text.substr(0, text.size() / 2); },
      "ERROR: Statistics file \"<file>\" is damaged: it is not complete JSON."},
     {"ForeignJson", "", "", [](std::string) { return std::string("{\"format\": \"other-tool\", \"version\": 1}\n"); },

@@ -5,12 +5,39 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
+
+// A stream buffer that holds only `window` characters of its text in
+// memory at a time, as a file or decoder buffer does at the end of a block:
+// lines then cross the window, and the reader must read them as when the
+// whole text is in memory.
+class NarrowBuffer : public std::streambuf {
+public:
+    NarrowBuffer(std::string text, std::size_t window) : text_(std::move(text)), window_(window) {}
+
+protected:
+    int_type underflow() override
+    {
+        if (gptr() != nullptr && gptr() < egptr()) return traits_type::to_int_type(*gptr());
+        if (position_ >= text_.size()) return traits_type::eof();
+        char* const first = &text_[position_];
+        const std::size_t count = std::min(window_, text_.size() - position_);
+        setg(first, first, first + count);
+        position_ += count;
+        return traits_type::to_int_type(*first);
+    }
+
+private:
+    std::string text_;
+    std::size_t window_;
+    std::size_t position_ = 0;
+};
 
 // What one call of Read gives.
 struct RecordResult {
@@ -33,10 +60,8 @@ class ReaderCases : public ::testing::TestWithParam<ReadCase> {};
 // Reads the expected records one by one; afterwards the stream must report
 // end of input (a caller loops until it does) and one more Read gives an
 // empty record.
-TEST_P(ReaderCases, ReadsRecordByRecord)
+void ExpectRecords(const ReadCase& c, std::istream& input)
 {
-    const ReadCase& c = GetParam();
-    std::istringstream input(c.input);
     NucDNA dna;
     FastaReader reader;
     reader.SetInputStream(&input);
@@ -51,6 +76,12 @@ TEST_P(ReaderCases, ReadsRecordByRecord)
     EXPECT_TRUE(input.eof());
     EXPECT_TRUE(reader.Read(dna));
     EXPECT_EQ(dna.LetterCount(), 0u);
+}
+
+TEST_P(ReaderCases, ReadsRecordByRecord)
+{
+    std::istringstream input(GetParam().input);
+    ExpectRecords(GetParam(), input);
 }
 
 const ReadCase ReadCaseTable[] = {
@@ -85,6 +116,14 @@ const ReadCase ReadCaseTable[] = {
     {"InvalidLastRecord", ">a\nA\n>x\nA*C\nGG\n", 4, {{true, ">a", "0 A"}, {false, ">x", "0"}}},
     {"InvalidThenJunkLines", ">x\nA?\nno title here\n>y\nC\n", 4, {{false, ">x", "0"}, {true, ">y", "0 C"}}},
 };
+
+// The same records when no line is ever whole in the buffer.
+TEST_P(ReaderCases, ReadsTheSameThroughANarrowBuffer)
+{
+    NarrowBuffer buffer(GetParam().input, 3);
+    std::istream input(&buffer);
+    ExpectRecords(GetParam(), input);
+}
 
 INSTANTIATE_TEST_SUITE_P(Table, ReaderCases, ::testing::ValuesIn(ReadCaseTable),
                          [](const ::testing::TestParamInfo<ReadCase>& param) { return std::string(param.param.name); });
@@ -297,6 +336,102 @@ TEST(NucDNARead, LineNumbersGoOnAfterARefusedRecord)
     EXPECT_FALSE(reader.Read(dna));
     EXPECT_EQ(reader.Rejection().line, 8u);
     EXPECT_EQ(reader.Rejection().character, '!');
+}
+
+// A record of more letters than the limit is refused at the line where it
+// passes it; the next record is read as usual. Blank columns cost no cell
+// and do not count.
+struct LimitCase {
+    const char* name;
+    std::string record;  // followed by ">next\nGG\n"
+    bool ok;
+    std::uint64_t line;  // of the refusal
+};
+
+std::ostream& operator<<(std::ostream& out, const LimitCase& c) { return out << c.name; }
+
+class LetterLimit : public ::testing::TestWithParam<LimitCase> {};
+
+const LimitCase LimitTable[] = {
+    {"JustUnder", ">r\nACGTACGTA\n", true, 0},
+    {"AtTheLimitOverTwoLines", ">r\nACGTA\nCGTAC\n", true, 0},
+    {"BlanksDoNotCount", ">r\n--AC-GT..AC~\nGTAC12\n", true, 0},
+    {"OverAtALineBreak", ">r\nACGTA\nCGTAC\nG\nTTTT\n", false, 4},
+    {"OverInsideALine", ">r\nACG\nTACGTACGTACGT\nAAA\n", false, 3},
+    {"OverBeforeARefusedCharacter", ">r\nACGTACGTACG\nZZ\n", false, 2},
+    {"OverOnTheLastLineWithoutLineEnd", ">r\nACGTACGTACGT", false, 2},
+};
+
+TEST_P(LetterLimit, RefusesLongerRecordsAndReadsTheNext)
+{
+    const LimitCase& c = GetParam();
+    const bool lastRecord = c.record.back() != '\n';
+    const std::string text = lastRecord ? c.record : c.record + ">next\nGG\n";
+    for (const std::size_t window : {text.size(), std::size_t{3}}) {
+        SCOPED_TRACE("window " + std::to_string(window));
+        NarrowBuffer buffer(text, window);
+        std::istream input(&buffer);
+        NucDNA dna;
+        FastaReader reader;
+        reader.SetInputStream(&input);
+        reader.SetMaxLetters(10);
+        EXPECT_EQ(reader.Read(dna), c.ok);
+        EXPECT_EQ(dna.Title(), ">r");
+        if (c.ok) {
+            EXPECT_EQ(reader.Rejection().cause, RecordRejection::Cause::None);
+        } else {
+            EXPECT_EQ(reader.Rejection().cause, RecordRejection::Cause::TooManyBases);
+            EXPECT_EQ(reader.Rejection().line, c.line);
+            EXPECT_EQ(reader.Rejection().limit, 10u);
+            EXPECT_EQ(dna.LetterCount(), 0u);
+        }
+        if (lastRecord) continue;
+        EXPECT_TRUE(reader.Read(dna));
+        EXPECT_EQ(dna.Title(), ">next");
+        EXPECT_EQ(DescribeCells(dna), "0 G G");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LetterLimit, ::testing::ValuesIn(LimitTable),
+                         [](const ::testing::TestParamInfo<LimitCase>& test) { return std::string(test.param.name); });
+
+// A line far longer than the buffer is read a piece at a time; a blank
+// count or a carriage return where a piece would end must read as in one
+// piece, and a limit stops the line without reading it into memory whole.
+TEST(NucDNARead, LongLineThroughANarrowBufferReadsAsInOnePiece)
+{
+    for (const std::size_t letters : {65534u, 65535u, 65536u, 65537u}) {
+        SCOPED_TRACE(std::to_string(letters));
+        const std::string text = ">g\n" + std::string(letters, 'A') + "12-C" + std::string(70000, 'T') + "\r\n>n\nG\n";
+        std::istringstream whole(text);
+        NarrowBuffer narrowBuffer(text, 1000);
+        std::istream narrow(&narrowBuffer);
+        NucDNA expected;
+        NucDNA dna;
+        FastaReader wholeReader;
+        FastaReader narrowReader;
+        wholeReader.SetInputStream(&whole);
+        narrowReader.SetInputStream(&narrow);
+        for (int record = 0; record < 2; ++record) {
+            ASSERT_TRUE(wholeReader.Read(expected));
+            ASSERT_TRUE(narrowReader.Read(dna));
+            EXPECT_EQ(dna.Title(), expected.Title());
+            EXPECT_EQ(DescribeCells(dna), DescribeCells(expected));
+        }
+    }
+    const std::string text = ">g\n" + std::string(300000, 'A') + "\n>n\nG\n";
+    NarrowBuffer buffer(text, 1000);
+    std::istream input(&buffer);
+    NucDNA dna;
+    FastaReader reader;
+    reader.SetInputStream(&input);
+    reader.SetMaxLetters(100000);
+    EXPECT_FALSE(reader.Read(dna));
+    EXPECT_EQ(reader.Rejection().cause, RecordRejection::Cause::TooManyBases);
+    EXPECT_EQ(reader.Rejection().line, 2u);
+    EXPECT_TRUE(reader.Read(dna));
+    EXPECT_EQ(dna.Title(), ">n");
+    EXPECT_EQ(reader.Rejection().cause, RecordRejection::Cause::None);
 }
 
 }  // namespace
