@@ -102,6 +102,21 @@ void SplitRdpLineage(std::string_view lineage, std::vector<std::string_view>& ra
     });
 }
 
+// Collections name the top rank with one word (Bacteria, d__Bacteria,
+// k__Bacteria, Bacteria(100)); free text that happens to hold a ';'
+// (NCBI's "... partial sequence; plastid. 1204 bp") starts with a phrase.
+bool TopRankIsOneWord(std::string_view candidate)
+{
+    while (!candidate.empty()) {
+        const std::size_t end = candidate.find(';');
+        const std::string_view rank = Trimmed(candidate.substr(0, end));
+        if (!rank.empty()) return rank.find_first_of(" \t") == std::string_view::npos;
+        if (end == std::string_view::npos) break;
+        candidate.remove_prefix(end + 1);
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string_view SequenceIdOf(std::string_view title)
@@ -124,7 +139,8 @@ std::string_view TitleLineageOf(std::string_view title)
         if (firstBlank != std::string_view::npos) candidate = title.substr(firstBlank + 1);
     }
     candidate = WithoutTrailingFields(candidate);
-    return candidate.find(';') == std::string_view::npos ? std::string_view() : candidate;
+    const bool lineage = candidate.find(';') != std::string_view::npos && TopRankIsOneWord(candidate);
+    return lineage ? candidate : std::string_view();
 }
 
 void SplitLineage(std::string_view lineage, std::vector<std::string_view>& ranks)

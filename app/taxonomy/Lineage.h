@@ -12,8 +12,10 @@
 // when there is one (tab-separated collections keep it last), else what
 // follows the first blank. Many collections put free text there (NCBI's
 // `gene for 16S rRNA, partial sequence`), so that text is a lineage only
-// when it holds a `;`: a title is never taken for a taxon. Pure functions:
-// the views point into their argument.
+// when it holds a `;` and its top rank is one word, as every collection
+// writes it (NCBI's `... partial sequence; plastid. 1204 bp` is no
+// lineage): a title is never taken for a taxon. Pure functions: the views
+// point into their argument.
 
 #include <cstddef>
 #include <string>

@@ -123,6 +123,12 @@ const FormatCase FormatCases[] = {
      "Unclassified", "Unclassified", "Unclassified"},
     {"NcbiFreeTextAfterATab", ">AB049052\tUncultured archaeon 16S-23S ribosomal RNA intergenic spacer", "",
      "Unclassified", "Unclassified", "Unclassified"},
+    {"NcbiFreeTextWithASemicolon",
+     ">gb|AF530383| Dinophysis acuminata strain acumGC08 16S small subunit ribosomal RNA gene, partial sequence; "
+     "plastid. 1204 bp ", "", "Unclassified", "Unclassified", "Unclassified"},
+    {"NcbiFreeTextWithSemicolonsAfterATab",
+     ">EF547251\tSilene noctiflora small subunit ribosomal RNA gene; mitochondrial; 1206 bp", "", "Unclassified",
+     "Unclassified", "Unclassified"},
     {"ShortLineage", ">s1 Archaea;Euryarchaeota", "", "Archaea", "Euryarchaeota", "Unclassified"},
     {"BracketedNameKept", ">b1 Bacteria;Firmicutes;Clostridia;Lachnospirales;Lachnospiraceae;"
      "[Eubacterium] eligens group", "", "Bacteria", "Firmicutes", "[Eubacterium] eligens group"},
