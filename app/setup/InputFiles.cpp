@@ -5,35 +5,33 @@
 
 std::vector<NamedInput> NamedInputs(const RunParameters& p, const std::string& parameterFileName)
 {
-    std::vector<NamedInput> inputs{{"the parameter file", parameterFileName}};
-    const auto addAll = [&](const char* parameter, const std::vector<std::string>& names) {
+    constexpr bool ReadBySetUp = true;
+    std::vector<NamedInput> inputs{{"the parameter file", parameterFileName, ReadBySetUp}};
+    const auto addAll = [&](const char* parameter, const std::vector<std::string>& names, bool readBySetUp) {
         for (const std::string& name : names)
-            if (name != "-") inputs.push_back({parameter, name});
+            if (name != "-") inputs.push_back({parameter, name, readBySetUp});
     };
-    addAll("DNA_File_Names", p.Input.DNA_File_Names);
-    addAll("Forward_Primer_Dictionary", p.Primers.Forward_Primer_Dictionary);
-    addAll("Reverse_Primer_Dictionary", p.Primers.Reverse_Primer_Dictionary);
-    addAll("Enzyme_Dictionary", p.Enzymes.Enzyme_Dictionary);
-    addAll("Taxonomy_File_Names", p.Taxonomy.Taxonomy_File_Names);
-    addAll("Observed_Profile_File_Names", p.ObservedProfiles.Observed_Profile_File_Names);
-    for (const auto& [parameter, name] :
-         {std::pair<const char*, const std::string*>{"Observed_Sample_Sheet", &p.ObservedProfiles.Observed_Sample_Sheet},
-          {"Observed_Calibration_File", &p.ObservedProfiles.Observed_Calibration_File}})
-        if (!name->empty()) inputs.push_back({parameter, *name});
-    addAll("Merge_Statistics_Files", p.ScaleOut.Merge_Statistics_Files);
+    const ObservedProfileParameters& profiles = p.ObservedProfiles;
+    addAll("DNA_File_Names", p.Input.DNA_File_Names, false);
+    addAll("Forward_Primer_Dictionary", p.Primers.Forward_Primer_Dictionary, false);
+    addAll("Reverse_Primer_Dictionary", p.Primers.Reverse_Primer_Dictionary, false);
+    addAll("Enzyme_Dictionary", p.Enzymes.Enzyme_Dictionary, false);
+    addAll("Taxonomy_File_Names", p.Taxonomy.Taxonomy_File_Names, ReadBySetUp);
+    addAll("Observed_Profile_File_Names", profiles.Observed_Profile_File_Names, ReadBySetUp);
+    for (const auto& [parameter, name] : {std::pair{"Observed_Sample_Sheet", &profiles.Observed_Sample_Sheet},
+                                          std::pair{"Observed_Calibration_File", &profiles.Observed_Calibration_File}})
+        if (!name->empty()) inputs.push_back({parameter, *name, ReadBySetUp});
+    addAll("Merge_Statistics_Files", p.ScaleOut.Merge_Statistics_Files, false);
     return inputs;
 }
 
 void CheckInputsOpen(const RunParameters& parameters)
 {
-    const std::vector<NamedInput> inputs = NamedInputs(parameters, "");
-    for (auto input = inputs.begin() + 1; input != inputs.end(); ++input) {
-        // Read in full during set-up, with messages of their own.
-        const std::string parameter = input->Parameter;
-        if (parameter == "Taxonomy_File_Names" || parameter.rfind("Observed_", 0) == 0) continue;
-        const std::string reason = UnreadableReason(input->FileName);
+    for (const NamedInput& input : NamedInputs(parameters, "")) {
+        if (input.ReadBySetUp) continue;
+        const std::string reason = UnreadableReason(input.FileName);
         if (reason.empty()) continue;
-        throw RunError(std::string("ERROR: ") + input->Parameter + " names \"" + input->FileName +
+        throw RunError(std::string("ERROR: ") + input.Parameter + " names \"" + input.FileName +
                        "\", which cannot be opened: " + reason + ". Correct the name in the parameter file.");
     }
 }

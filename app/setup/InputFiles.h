@@ -10,6 +10,9 @@
 struct NamedInput {
     const char* Parameter;  // the parameter that names it, or "the parameter file"
     std::string FileName;
+    // Read whole by set-up before anything is created, with messages of
+    // their own (the parameter file, taxonomy and profile files).
+    bool ReadBySetUp = false;
 };
 
 // Every file the run reads: the parameter file, then the DNA files (but

@@ -56,8 +56,6 @@ void WriteVersionAndDate(std::ostream& out)
 
 }  // namespace
 
-std::string UndatedResultsDirectory(const OutputParameters& outputs) { return outputs.Output_Directory_Root; }
-
 std::string CreateResultsDirectory(const OutputParameters& outputs, CreatedDirectories& created)
 {
     if (!outputs.Output_Directory_Append_Date) {

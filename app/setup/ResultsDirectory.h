@@ -11,10 +11,6 @@
 
 class CreatedDirectories;
 
-// The results directory as Output_Directory_Root names it, before a date
-// is added.
-std::string UndatedResultsDirectory(const OutputParameters& outputs);
-
 // Names (Output_Directory_Root, date-stamped on request) and creates the
 // results directory; returns its name. A dated name taken already, by a
 // run started in the same second, gets a suffix (_2, _3, ...).

@@ -118,7 +118,7 @@ void CheckFiles(const RunParameters& parameters, const std::string& parameterFil
 {
     CheckInputsOpen(parameters);
     if (!parameters.Outputs.Output_Directory_Append_Date)
-        CheckOutputsAreNotInputs(parameters, parameterFileName, UndatedResultsDirectory(parameters.Outputs));
+        CheckOutputsAreNotInputs(parameters, parameterFileName, parameters.Outputs.Output_Directory_Root);
 }
 
 // Grouped amplicon files are named after the primers of each pair.
