@@ -3,6 +3,7 @@
 #include "util/OutputCheck.h"
 #include "app/html/HtmlText.h"
 #include "app/html/PageSections.h"
+#include "app/html/explorer/ExplorerSection.h"
 
 
 namespace {
@@ -21,7 +22,9 @@ td.share{width:160px}
 span.bar{display:block;height:10px;background:#0072B2}
 svg.spark polyline{fill:none;stroke:#555;stroke-width:1}
 table.heatmap td.heat{text-align:right;min-width:2.2em;font-size:12px}
-table.heatmap th.taxon{height:9em;vertical-align:bottom;white-space:nowrap}
+table.heatmap th.taxon{height:11em;vertical-align:bottom;white-space:nowrap;font-weight:normal;font-size:12px}
+table.heatkey{margin-top:.4em}
+table.heatkey th{font-weight:normal;color:#555}
 table.heatmap th.taxon span{writing-mode:vertical-rl;transform:rotate(180deg)}
 .scroll{overflow:auto;max-height:40em}
 .combination h3{margin-bottom:.2em}
@@ -53,6 +56,7 @@ void WriteHtmlPage(std::ostream& out, const ReportModel& model, const RunSummary
     AppendRunSection(page, run);
     AppendPairSection(page, model, run);
     AppendProfileSection(page, model, combinations, settings);
+    AppendExplorerSection(page, model, settings.Explored, settings.Window);
     AppendObservedSection(page, model, settings);
     page += "</body>\n</html>\n";
     out.write(page.data(), static_cast<std::streamsize>(page.size()));

@@ -1,7 +1,9 @@
 #pragma once
-// The run's HTML page: one self-contained file (inline CSS and SVG, no
-// script, nothing fetched) with, top to bottom, the run, the primer pairs
-// and the virtual electropherograms of the best pair/enzyme combinations.
+// The run's HTML page: one self-contained file (inline CSS, SVG and
+// script, nothing fetched) with, top to bottom, the run, the primer pairs,
+// the virtual electropherograms of the best pair/enzyme combinations and
+// the explorer of every combination (app/html/explorer/ExplorerSection.h).
+// Everything but the explorer is static markup, readable with scripts off.
 // The writer reads the report model and the plain values below; it never
 // sees the run (app/outputs/RunHtmlReport.cpp fills these from it).
 //
@@ -17,8 +19,10 @@
 //
 // The page's size is bounded whatever the run: a compact row per primer
 // pair, charts of the combinations asked for (each a peak per distinct
-// T-RF length), a heat map of at most 30 pairs by 24 taxa, and at most
-// MaxObservedSamplesDrawn observed samples.
+// T-RF length), a heat map of at most 30 pairs by 24 taxa, at most
+// MaxObservedSamplesDrawn observed samples, and the explorer's data (a
+// peak per distinct T-RF length of every combination, each with at most
+// ExplorerTaxaCap + 1 taxon parts).
 
 #include "app/profiles/ProfileMatcher.h"
 #include "app/profiles/SizeModel.h"
@@ -54,12 +58,23 @@ struct RunSummary {
     std::uint64_t UnclassifiedSequences = 0;
 };
 
+// One line of the figures beside a combination's charts: a label in words
+// and the text of each end (the same text twice for a figure of the pair).
+struct PageFigure {
+    std::string Label;
+    std::string Forward;
+    std::string Reverse;
+    bool operator==(const PageFigure& other) const
+    {
+        return Label == other.Label && Forward == other.Forward && Reverse == other.Reverse;
+    }
+};
+
 // One combination to chart: both ends of one pair and enzyme.
 struct PageCombination {
     std::size_t PairEnzymeIndex = 0;  // as ReportModel::PairEnzymeIndex
-    // What the ranking knows of it, shown beside the charts in this order:
-    // label, value text.
-    std::vector<std::pair<std::string, std::string>> Figures;
+    // What the ranking knows of it, shown beside the charts in this order.
+    std::vector<PageFigure> Figures;
 };
 
 // The fragment lengths a sequencer sizes reliably, shaded on every chart.
@@ -96,6 +111,9 @@ struct HtmlPageSettings {
     // How the combinations were chosen, one sentence for the page.
     std::string RankingNote;
     ObservedOverlay Observed;
+    // Every combination the explorer offers (app/html/explorer/), in order;
+    // empty: the explorer says there is none.
+    std::vector<PageCombination> Explored;
 };
 
 void WriteHtmlPage(std::ostream& out, const ReportModel& model, const RunSummary& run,

@@ -1,5 +1,7 @@
 #include "app/html/HtmlText.h"
 
+#include "app/reports/FixedDecimal.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -51,6 +53,5 @@ std::string FixedText(double value, int decimals)
 
 std::string PercentLabel(std::uint64_t part, std::uint64_t whole)
 {
-    if (whole == 0) return "0.0";
-    return FixedText(100.0 * static_cast<double>(part) / static_cast<double>(whole), 1);
+    return PercentText(part, whole);
 }

@@ -18,5 +18,6 @@ void AppendWhole(std::string& out, std::uint64_t value);
 // `value` rounded to `decimals` places, fixed notation ("12.5").
 void AppendFixed(std::string& out, double value, int decimals);
 std::string FixedText(double value, int decimals);
-// `part` of `whole` in percent with one decimal; 0 of 0 is "0.0".
+// `part` of `whole` in percent with two decimals, rounded exactly as the
+// tidy tables round them; 0 of 0 is "0.00".
 std::string PercentLabel(std::uint64_t part, std::uint64_t whole);

@@ -9,9 +9,11 @@
 
 namespace {
 
-// Okabe and Ito's blue and vermillion, apart for the common colour blindnesses.
-constexpr const char* ExplainedColour = "#0072B2";
-constexpr const char* UnexplainedColour = "#D55E00";
+// Neutral tones, so that no observed peak reads as a taxon of the predicted
+// chart below it; unexplained peaks are also dashed, which survives a
+// print in grey.
+constexpr const char* ExplainedColour = ObservedExplainedColour;
+constexpr const char* UnexplainedColour = ObservedUnexplainedColour;
 
 using Frame = ChartScales;
 
@@ -43,7 +45,7 @@ void AppendPeak(std::string& out, const ObservedChartPeak& peak, const Frame& fr
     AppendFixed(out, frame.Y(peak.Height), 1);
     out += "\" stroke=\"";
     out += peak.Explained ? ExplainedColour : UnexplainedColour;
-    out += "\"/></g>";
+    out += peak.Explained ? "\"/></g>" : "\" stroke-dasharray=\"4 2\"/></g>";
 }
 
 }  // namespace

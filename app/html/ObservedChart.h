@@ -16,6 +16,11 @@
 #include <string>
 #include <vector>
 
+// The tones of observed peaks within the tolerance of a predicted T-RF
+// (explained) and of the others (drawn dashed).
+constexpr const char* ObservedExplainedColour = "#333333";
+constexpr const char* ObservedUnexplainedColour = "#999999";
+
 struct ObservedChartPeak {
     std::string SizeText;      // as the matches table writes it
     double Position = 0;       // bp on the x axis: size minus shift

@@ -97,6 +97,32 @@ std::uint32_t CommonXMaximum(const ObservedChartInput& observed, const ProfileCh
     return longest;
 }
 
+// The explained peaks of one profile and their candidate taxa, in words
+// under the charts so that the answer survives printing.
+void AppendCandidates(std::string& out, const MatchedProfile& profile, const TaxonCounts& taxa)
+{
+    out += "<table class=\"candidates\"><tr><th>observed size (bp)</th><th>% of area</th><th>candidate taxa "
+           "(predicted T-RF: sequences)</th></tr>";
+    bool any = false;
+    for (const MatchedPeak& peak : profile.Kept) {
+        if (peak.Candidates.empty()) continue;
+        any = true;
+        out += "<tr><td>";
+        AppendEscaped(out, ProfileDecimalText(peak.Peak.Size));
+        out += "</td><td>";
+        out += PercentText(peak.Peak.Area, profile.Profile->TotalArea);
+        out += "</td><td>";
+        std::string listed;
+        for (const PeakCandidate& candidate : peak.Candidates)
+            listed += (listed.empty() ? "" : "; ") + taxa.Names[candidate.Taxon] + " (" +
+                      std::to_string(candidate.Length) + " bp: " + std::to_string(candidate.Sequences) + ")";
+        AppendEscaped(out, listed);
+        out += "</td></tr>";
+    }
+    if (!any) out += "<tr><td colspan=\"3\">no explained peak</td></tr>";
+    out += "</table>";
+}
+
 void AppendOverlay(std::string& out, const SampleMatch& sample, const MatchedProfile& profile,
                    const ReportModel& model, const HtmlPageSettings& settings, const TaxonGroups* groups)
 {
@@ -111,6 +137,7 @@ void AppendOverlay(std::string& out, const SampleMatch& sample, const MatchedPro
     AppendObservedChart(out, observed);
     out += "<br>";
     AppendProfileChart(out, predicted);
+    AppendCandidates(out, profile, model.Taxa());
     out += "</figure>";
 }
 
@@ -142,9 +169,14 @@ void AppendIntroduction(std::string& out, const ReportModel& model, const Observ
     out += " bp) above the predicted T-RFs of ";
     AppendEscaped(out, model.ForwardName(overlay.ForwardIndex).Shown + " @ " +
                            model.ReverseName(overlay.ReverseIndex).Shown);
-    out += " with its enzyme at its labelled end. Blue peaks lie within ";
+    out += " with its enzyme at its labelled end; the candidate taxa of each explained peak are listed under "
+           "its charts.</p>\n<p class=\"legend\"><span><i style=\"background:";
+    out += ObservedExplainedColour;
+    out += "\"></i>explained: within ";
     AppendEscaped(out, overlay.ToleranceText);
-    out += " bp of a predicted T-RF, orange ones do not; hover over a peak for its candidate taxa.</p>\n";
+    out += " bp of a predicted T-RF</span> <span><i style=\"background:";
+    out += ObservedUnexplainedColour;
+    out += "\"></i>unexplained (dashed): no predicted T-RF near it</span></p>\n";
 }
 
 std::string TablesText(const ObservedOverlay& overlay)
@@ -182,7 +214,8 @@ void AppendObservedSection(std::string& out, const ReportModel& model, const Htm
     if (overlay.Samples.empty()) return;
     // The page's style sheet stays as it is for runs without profiles.
     out += "<section id=\"observed\">\n<style>svg.observed-profile{font-size:10px;background:#fff}"
-           "svg.observed-profile .axis line{stroke:#222}</style>\n<h2>4. Observed profiles</h2>\n";
+           "svg.observed-profile .axis line{stroke:#222}table.candidates{font-size:12px;max-width:520px}"
+           "table.candidates td{vertical-align:top}</style>\n<h2>4. Observed profiles</h2>\n";
     AppendIntroduction(out, model, overlay);
     const std::size_t drawn = std::min(overlay.Samples.size(), MaxObservedSamplesDrawn);
     AppendLeftOutNote(out, overlay, drawn);

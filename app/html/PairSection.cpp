@@ -18,13 +18,23 @@ constexpr double SparkHeight = 18;
 constexpr std::size_t HeatPairs = 30;
 constexpr std::size_t HeatTaxa = 24;
 
-// As the primer-pair report writes its averages: 6 significant digits.
-std::string ReportReal(double value)
+// Taxon names longer than this are cut in the heat map's headers (the
+// whole name stays in their title): a long name would push the cells out
+// of view.
+constexpr std::size_t HeatNameLength = 22;
+
+// Amplicon averages as people read them: two decimals (the primer-pair
+// report keeps its six significant digits).
+std::string ReadableReal(double value) { return FixedText(value, 2); }
+
+// `name` cut to at most HeatNameLength bytes, at a character boundary of
+// UTF-8 text, with an ellipsis when cut.
+std::string CutName(const std::string& name)
 {
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << value;
-    return out.str();
+    if (name.size() <= HeatNameLength) return name;
+    std::size_t end = HeatNameLength - 1;
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
+    return name.substr(0, end) + "\u2026";
 }
 
 void AppendCell(std::string& out, const std::string& text)
@@ -58,8 +68,8 @@ void AppendPairRow(std::string& out, const ReportModel& model, const PrimerStat&
     AppendCell(out, std::to_string(lengths.DifferentLengths));
     AppendCell(out, std::to_string(lengths.Minimum));
     AppendCell(out, std::to_string(lengths.Maximum));
-    AppendCell(out, ReportReal(lengths.Average));
-    AppendCell(out, ReportReal(lengths.StandardDeviation));
+    AppendCell(out, ReadableReal(lengths.Average));
+    AppendCell(out, ReadableReal(lengths.StandardDeviation));
     out += "<td>";
     if (pair.DNAMatches != 0) AppendSparkline(out, model.AmpliconHisto(pair), SparkPoints);
     out += "</td></tr>\n";
@@ -67,9 +77,10 @@ void AppendPairRow(std::string& out, const ReportModel& model, const PrimerStat&
 
 void AppendPairTable(std::string& out, const ReportModel& model, const RunSummary& run)
 {
-    out += "<table class=\"pairs\">\n<tr><th>row</th><th>forward</th><th>reverse</th><th>share of valid "
-           "sequences</th><th>%</th><th>DNA matches</th><th>different lengths</th><th>min</th><th>max</th>"
-           "<th>average</th><th>std.dev.</th><th>amplicon lengths</th></tr>\n";
+    out += "<table class=\"pairs\">\n<tr><th>rank</th><th>forward</th><th>reverse</th><th>share of valid "
+           "sequences</th><th>%</th><th>DNA matches</th><th>distinct amplicon lengths</th><th>shortest (bp)</th>"
+           "<th>longest (bp)</th><th>average (bp)</th><th>standard deviation (bp)</th><th>amplicon lengths</th>"
+           "</tr>\n";
     std::size_t rank = 0;
     for (std::size_t p : model.PairRanking()) AppendPairRow(out, model, model.Pairs()[p], ++rank, run.ValidSequences);
     out += "</table>\n";
@@ -85,19 +96,38 @@ std::vector<std::size_t> FrequentTaxa(const TaxonCounts& taxa)
     return order;
 }
 
+// The opening of a heat map cell shaded for `share` (0 to 1).
+void AppendHeatShade(std::string& out, double share)
+{
+    out += "<td class=\"heat\" style=\"background:rgba(0,114,178,";
+    AppendFixed(out, share, 2);
+    out += share > 0.55 ? ");color:#fff\"" : ")\"";
+}
+
 void AppendHeatCell(std::string& out, std::uint32_t matched, std::uint32_t sequences, const std::string& what)
 {
     const double share = sequences == 0 ? 0.0 : static_cast<double>(matched) / sequences;
     const std::string percent = PercentLabel(matched, sequences);
-    out += "<td class=\"heat\" style=\"background:rgba(0,114,178,";
-    AppendFixed(out, share, 2);
-    out += share > 0.55 ? ");color:#fff\"" : ")\"";
+    AppendHeatShade(out, share);
     out += " title=\"";
     AppendEscaped(out, what + ": " + std::to_string(matched) + " of " + std::to_string(sequences) + " sequences (" +
                            percent + "%)");
     out += "\">";
     AppendFixed(out, 100.0 * share, 0);
     out += "</td>";
+}
+
+// The heat map's colour key: the shades of 0, 25, 50, 75 and 100 %.
+void AppendHeatKey(std::string& out)
+{
+    out += "<table class=\"heatmap heatkey\"><tr><th>colour key: share of the taxon's sequences reached</th>";
+    for (std::uint32_t percent = 0; percent <= 100; percent += 25) {
+        AppendHeatShade(out, percent / 100.0);
+        out += '>';
+        AppendWhole(out, percent);
+        out += " %</td>";
+    }
+    out += "</tr></table>\n";
 }
 
 void AppendHeatRow(std::string& out, const ReportModel& model, std::size_t p, const std::vector<std::size_t>& taxa)
@@ -128,13 +158,18 @@ void AppendHeatMap(std::string& out, const ReportModel& model)
     AppendWhole(out, taxa.size());
     out += " taxa with the most sequences.</p>\n<div class=\"scroll\"><table class=\"heatmap\">\n<tr><th>pair</th>";
     for (std::size_t taxon : taxa) {
-        out += "<th class=\"taxon\"><span>";
-        AppendEscaped(out, counts.Names[taxon]);
+        const std::string sequences = std::to_string(counts.Sequences[taxon]);
+        out += "<th class=\"taxon\" title=\"";
+        AppendEscaped(out, counts.Names[taxon] + ": " + sequences +
+                               (counts.Sequences[taxon] == 1 ? " sequence" : " sequences"));
+        out += "\"><span>";
+        AppendEscaped(out, CutName(counts.Names[taxon]) + " (" + sequences + ")");
         out += "</span></th>";
     }
     out += "</tr>\n";
     for (std::size_t row = 0; row < pairs; ++row) AppendHeatRow(out, model, model.PairRanking()[row], taxa);
     out += "</table></div>\n";
+    AppendHeatKey(out);
 }
 
 // The counts between the first and last length, summed into at most

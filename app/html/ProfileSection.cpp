@@ -50,12 +50,14 @@ void AppendChart(std::string& out, const ReportModel& model, const PrimerEnzymeS
 
 void AppendFigures(std::string& out, const PageCombination& combination)
 {
-    out += "<table class=\"figures\">";
-    for (const auto& [label, value] : combination.Figures) {
+    out += "<table class=\"figures\"><tr><th></th><th>forward</th><th>reverse</th></tr>";
+    for (const PageFigure& figure : combination.Figures) {
         out += "<tr><th>";
-        AppendEscaped(out, label);
+        AppendEscaped(out, figure.Label);
         out += "</th><td>";
-        AppendEscaped(out, value);
+        AppendEscaped(out, figure.Forward);
+        out += "</td><td>";
+        AppendEscaped(out, figure.Reverse);
         out += "</td></tr>";
     }
     out += "</table>";
@@ -77,19 +79,6 @@ void AppendCombination(std::string& out, const ReportModel& model, const PageCom
     out += "</div></div>\n";
 }
 
-void AppendLegend(std::string& out, const TaxonGroups& groups)
-{
-    out += "<p class=\"legend\">Peaks are stacked by taxon: ";
-    for (std::size_t group = 0; group < groups.Labels.size(); ++group) {
-        out += "<span><i style=\"background:";
-        out += groups.Colours[group];
-        out += "\"></i>";
-        AppendEscaped(out, groups.Labels[group]);
-        out += "</span> ";
-    }
-    out += "</p>\n";
-}
-
 }  // namespace
 
 void AppendProfileSection(std::string& out, const ReportModel& model,
@@ -106,7 +95,7 @@ void AppendProfileSection(std::string& out, const ReportModel& model,
     }
     out += "</p>\n";
     const PageTaxa taxa = TaxaOf(model);
-    if (taxa.Groups) AppendLegend(out, *taxa.Groups);
+    if (taxa.Groups) AppendTaxonLegend(out, *taxa.Groups, "Peaks are stacked by taxon: ");
     if (combinations.empty()) out += "<p>No combination to show.</p>\n";
     std::size_t rank = 0;
     for (const PageCombination& combination : combinations)

@@ -1,16 +1,19 @@
 #include "app/html/TaxonPalette.h"
 
+#include "app/html/HtmlText.h"
+
 #include <algorithm>
 #include <array>
 #include <numeric>
 
 namespace {
 
-// Okabe & Ito (2008), black replaced by a dark grey so that stacked
-// parts stay apart from the axes.
-constexpr std::array<const char*, TaxonColourCount> Palette = {"#E69F00", "#56B4E9", "#009E73", "#F0E442",
-                                                               "#0072B2", "#D55E00", "#CC79A7", "#444444"};
-constexpr const char* OtherColour = "#BBBBBB";
+// CARTO "Safe" without its grey, then Okabe and Ito's orange: twelve hues
+// that stay apart for the common forms of colour blindness and from the
+// grey of "other taxa".
+constexpr std::array<const char*, TaxonColourCount> Palette = {"#88CCEE", "#CC6677", "#DDCC77", "#117733",
+                                                               "#332288", "#AA4499", "#44AA99", "#999933",
+                                                               "#882255", "#661100", "#6699CC", "#E69F00"};
 
 std::vector<std::size_t> ByFrequency(const std::vector<std::uint32_t>& sequences, std::size_t taxa)
 {
@@ -26,19 +29,32 @@ std::vector<std::size_t> ByFrequency(const std::vector<std::uint32_t>& sequences
 
 TaxonGroups GroupTaxa(const std::vector<std::string>& names, const std::vector<std::uint32_t>& sequences)
 {
-    const std::vector<std::size_t> order = ByFrequency(sequences, names.size());
-    const bool allFit = names.size() <= TaxonColourCount;
-    const std::size_t coloured = allFit ? names.size() : TaxonColourCount - 1;
     TaxonGroups groups;
+    groups.ByFrequency = ByFrequency(sequences, names.size());
+    const std::size_t coloured = std::min(names.size(), TaxonColourCount);
     groups.GroupOf.assign(names.size(), coloured);
     for (std::size_t rank = 0; rank < coloured; ++rank) {
-        groups.GroupOf[order[rank]] = rank;
-        groups.Labels.push_back(names[order[rank]]);
+        groups.GroupOf[groups.ByFrequency[rank]] = rank;
+        groups.Labels.push_back(names[groups.ByFrequency[rank]]);
         groups.Colours.emplace_back(Palette[rank]);
     }
-    if (!allFit) {
+    if (coloured < names.size()) {
         groups.Labels.emplace_back("other taxa");
-        groups.Colours.emplace_back(OtherColour);
+        groups.Colours.emplace_back(OtherTaxaColour);
     }
     return groups;
+}
+
+void AppendTaxonLegend(std::string& out, const TaxonGroups& groups, std::string_view intro)
+{
+    out += "<p class=\"legend\">";
+    out += intro;
+    for (std::size_t group = 0; group < groups.Labels.size(); ++group) {
+        out += "<span><i style=\"background:";
+        out += groups.Colours[group];
+        out += "\"></i>";
+        AppendEscaped(out, groups.Labels[group]);
+        out += "</span> ";
+    }
+    out += "</p>\n";
 }

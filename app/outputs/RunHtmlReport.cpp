@@ -6,9 +6,11 @@
 #include "app/setup/SetUp.h"
 #include "app/profiles/ProfileDecimal.h"
 #include "app/resolution/ResolutionRanking.h"
+#include "app/reports/FixedDecimal.h"
 #include "app/resolution/ResolutionText.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
 
@@ -93,11 +95,33 @@ HtmlPageSettings RunHtmlSettings(const Run& run, const ReportModel& model, const
     return settings;
 }
 
-void AddEndFigures(const char* end, std::size_t rank, const ResolutionFigures& figures,
-                   std::vector<std::pair<std::string, std::string>>& shown)
+// The figures of a resolution row as a reader says them, rounded to two
+// decimals; each row of the list holds one figure of both ends.
+std::vector<std::pair<std::string, std::string>> EndFigures(std::size_t rank, const ResolutionFigures& figures)
 {
-    shown.emplace_back(std::string(end) + " rank", std::to_string(rank));
-    for (auto& [name, text] : FigureTexts(figures)) shown.emplace_back(std::string(end) + " " + name, text);
+    return {{"rank in the resolution report", std::to_string(rank)},
+            {"sequences with a T-RF", std::to_string(figures.Sequences)},
+            {"share of the collection (%)", PercentText(figures.Sequences, figures.Collection)},
+            {"share left uncut (%)", PercentText(figures.Uncut, figures.Sequences)},
+            {"share inside the detection window (%)", PercentText(figures.InWindow, figures.Sequences)},
+            {"peaks inside the window", std::to_string(figures.Peaks)},
+            {"share of sequences in the largest peak (%)", PercentText(figures.LargestPeak, figures.Sequences)},
+            {"peaks of a single sequence", std::to_string(figures.SingletonPeaks)},
+            {"chance that two sequences fall apart (Simpson)",
+             FixedText(RoundedScaled(figures.PairsApart, figures.Pairs, 100), 2)},
+            {"taxa", std::to_string(figures.Taxa)},
+            {"share of taxa with a peak of their own (%)", PercentText(figures.ResolvedTaxa, figures.Taxa)}};
+}
+
+std::vector<PageFigure> BothEndFigures(std::size_t forwardRank, const ResolutionFigures& forward,
+                                       std::size_t reverseRank, const ResolutionFigures& reverse)
+{
+    const auto forwardTexts = EndFigures(forwardRank, forward);
+    const auto reverseTexts = EndFigures(reverseRank, reverse);
+    std::vector<PageFigure> figures;
+    for (std::size_t i = 0; i < forwardTexts.size(); ++i)
+        figures.push_back({forwardTexts[i].first, forwardTexts[i].second, reverseTexts[i].second});
+    return figures;
 }
 
 // Rows by pair-enzyme index and end, with their ranks (1-based).
@@ -126,13 +150,9 @@ std::vector<PageCombination> BestCombinationsByResolution(const ReportModel& mod
         if (combinations.size() >= count) break;
         if (row.End != TRFDirection::Forward || row.Figures.Sequences == 0) continue;
         const std::size_t q = model.PairEnzymeIndex(row.ForwardIndex, row.ReverseIndex, row.EnzymeIndex);
-        PageCombination combination{q, {}};
-        for (TRFDirection end : {TRFDirection::Forward, TRFDirection::Reverse}) {
-            const auto& [rank, ranked] = byCombination.at({q, end});
-            AddEndFigures(end == TRFDirection::Forward ? "forward" : "reverse", rank, ranked->Figures,
-                          combination.Figures);
-        }
-        combinations.push_back(std::move(combination));
+        const auto& [forwardRank, forward] = byCombination.at({q, TRFDirection::Forward});
+        const auto& [reverseRank, reverse] = byCombination.at({q, TRFDirection::Reverse});
+        combinations.push_back({q, BothEndFigures(forwardRank, forward->Figures, reverseRank, reverse->Figures)});
     }
     return combinations;
 }
@@ -145,12 +165,14 @@ std::vector<PageCombination> BestCombinations(const ReportModel& model, std::siz
     for (std::size_t q : model.PairEnzymeRanking(TRFDirection::Forward, SortByUniqueTRFs)) {
         if (combinations.size() >= count) break;
         if (forward[q].DNAMatches == 0) continue;
+        const std::string matches = std::to_string(forward[q].DNAMatches);
+        const std::string amplicons =
+            std::to_string(forward[q].Amplicons.Minimum) + "–" + std::to_string(forward[q].Amplicons.Maximum);
         combinations.push_back({q,
-                                {{"DNA matches", std::to_string(forward[q].DNAMatches)},
-                                 {"unique forward T-RFs", std::to_string(forward[q].UniqueTRFs())},
-                                 {"unique reverse T-RFs", std::to_string(reverse[q].UniqueTRFs())},
-                                 {"amplicon lengths (bp)", std::to_string(forward[q].Amplicons.Minimum) + "–" +
-                                                               std::to_string(forward[q].Amplicons.Maximum)}}});
+                                {{"sequences with a DNA match", matches, matches},
+                                 {"distinct T-RF lengths", std::to_string(forward[q].UniqueTRFs()),
+                                  std::to_string(reverse[q].UniqueTRFs())},
+                                 {"amplicon lengths (bp)", amplicons, amplicons}}});
     }
     return combinations;
 }
@@ -192,8 +214,14 @@ void WriteRunHtmlReport(const Run& run, const ReportModel& model, const EndSizeM
     if (page.Html_Report_File_Name.empty()) return;
     const auto count = static_cast<std::size_t>(page.Html_Report_Combinations);
     const ResolutionSettings instrument = RunResolutionSettings(run.Parameters.ResolvingPower);
-    WriteHtmlReport(model, summary,
-                    RanksByResolution(run.Parameters) ? BestCombinationsByResolution(model, instrument, count)
-                                                      : BestCombinations(model, count),
-                    RunHtmlSettings(run, model, models));
+    // The explorer offers every combination in the ranking of the static
+    // charts, which are its first `count`.
+    std::vector<PageCombination> every = RanksByResolution(run.Parameters)
+                                             ? BestCombinationsByResolution(model, instrument, SIZE_MAX)
+                                             : BestCombinations(model, SIZE_MAX);
+    HtmlPageSettings settings = RunHtmlSettings(run, model, models);
+    const std::vector<PageCombination> best(every.begin(),
+                                            every.begin() + static_cast<std::ptrdiff_t>(std::min(count, every.size())));
+    settings.Explored = std::move(every);
+    WriteHtmlReport(model, summary, best, settings);
 }

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -66,6 +67,7 @@ protected:
         HtmlPageSettings settings;
         settings.Window = window;
         settings.RankingNote = "Ranked by unique forward T-RFs.";
+        settings.Explored = BestCombinations(model, SIZE_MAX);
         RunSummary summary = Summary();
         AddTaxonFigures(summary, model.Taxa());
         std::ostringstream out;
@@ -116,9 +118,8 @@ TEST_F(HtmlPage, RanksCombinationsAsTheForwardReportByUniqueTRFs)
     for (std::size_t i = 0; i < best.size(); ++i) EXPECT_EQ(best[i].PairEnzymeIndex, ranking[i]);
     // F&1 @ R<2> with E"1': 4 matches, forward T-RFs 101 and 150.
     EXPECT_EQ(best[0].PairEnzymeIndex, 0U);
-    EXPECT_EQ(best[0].Figures[0], (std::pair<std::string, std::string>{"DNA matches", "4"}));
-    EXPECT_EQ(best[0].Figures[1], (std::pair<std::string, std::string>{"unique forward T-RFs", "2"}));
-    EXPECT_EQ(best[0].Figures[2], (std::pair<std::string, std::string>{"unique reverse T-RFs", "3"}));
+    EXPECT_EQ(best[0].Figures[0], (PageFigure{"sequences with a DNA match", "4", "4"}));
+    EXPECT_EQ(best[0].Figures[1], (PageFigure{"distinct T-RF lengths", "2", "3"}));
 }
 
 TEST_F(HtmlPage, EscapesEveryNameItShows)
@@ -141,15 +142,15 @@ TEST_F(HtmlPage, StacksPeaksByTaxonAndDrawsTheHeatMapOnlyWithTaxa)
 
     const std::string taxa = Page(ReportModel(run.Statistics, run.Items(), Taxa()), 12);
     EXPECT_NE(taxa.find("class=\"heatmap\""), std::string::npos);
-    EXPECT_NE(taxa.find("<title>101 bp: 3 sequences\nBacillota: 2 (66.7%)\nPseudomonadota &lt;&amp;&gt; "
-                        "&#39;x&#39;: 1 (33.3%)</title>"),
+    EXPECT_NE(taxa.find("<title>101 bp: 3 sequences\nBacillota: 2 (66.67%)\nPseudomonadota &lt;&amp;&gt; "
+                        "&#39;x&#39;: 1 (33.33%)</title>"),
               std::string::npos);
     // Bacillota, the most frequent taxon, takes the palette's first colour:
     // 2 of the 3 sequences at 101 bp, stacked from the base line.
-    EXPECT_NE(taxa.find("<path d=\"M144.1 164.0V62.7\" stroke=\"#E69F00\"/>"), std::string::npos);
-    EXPECT_NE(taxa.find("<i style=\"background:#E69F00\"></i>Bacillota"), std::string::npos);
+    EXPECT_NE(taxa.find("<path d=\"M144.1 164.0V62.7\" stroke=\"#88CCEE\"/>"), std::string::npos);
+    EXPECT_NE(taxa.find("<i style=\"background:#88CCEE\"></i>Bacillota"), std::string::npos);
     // F&1 @ R<2> reached 2 of the 4 Bacillota sequences.
-    EXPECT_NE(taxa.find("title=\"F&amp;1 @ R&lt;2&gt;, Bacillota: 2 of 4 sequences (50.0%)\">50</td>"),
+    EXPECT_NE(taxa.find("title=\"F&amp;1 @ R&lt;2&gt;, Bacillota: 2 of 4 sequences (50.00%)\">50</td>"),
               std::string::npos);
     EXPECT_EQ(PageCharts(taxa).size(), PageCharts(plain).size());
 }

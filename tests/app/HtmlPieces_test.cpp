@@ -51,9 +51,10 @@ TEST(HtmlNumbers, AreLocaleFreeAndRounded)
     EXPECT_EQ(FixedText(0.06, 1), "0.1");
     EXPECT_EQ(FixedText(-0.0, 1), "0.0");
     EXPECT_EQ(FixedText(1234567.0, 0), "1234567");
-    EXPECT_EQ(PercentLabel(464, 500), "92.8");
-    EXPECT_EQ(PercentLabel(1, 3), "33.3");
-    EXPECT_EQ(PercentLabel(0, 0), "0.0");
+    EXPECT_EQ(PercentLabel(464, 500), "92.80");
+    EXPECT_EQ(PercentLabel(1, 3), "33.33");
+    EXPECT_EQ(PercentLabel(2, 3), "66.67");
+    EXPECT_EQ(PercentLabel(0, 0), "0.00");
     std::string text = "n=";
     AppendWhole(text, 4294967296ULL);
     EXPECT_EQ(text, "n=4294967296");
@@ -133,18 +134,26 @@ TEST(TaxonPalette, GivesEveryTaxonItsOwnColourWhileTheyFit)
 
 TEST(TaxonPalette, GroupsTheRareTaxaAsOtherBeyondThePalette)
 {
-    // Ten taxa: the seven most frequent keep a colour; the three rarest
-    // (taxon 9 ties taxon 0 at 1 but comes later) share "other taxa".
-    const std::vector<std::uint32_t> sequences = {1, 50, 40, 30, 20, 15, 12, 11, 10, 1};
-    const TaxonGroups groups = GroupTaxa(Names(10), sequences);
-    ASSERT_EQ(groups.Labels.size(), TaxonColourCount);
+    // Three taxa more than the palette: the most frequent keep a colour;
+    // the three rarest (the last taxon ties taxon 0 at 1 but comes later)
+    // share "other taxa".
+    const std::size_t taxa = TaxonColourCount + 3;
+    std::vector<std::uint32_t> sequences(taxa);
+    for (std::size_t id = 1; id + 1 < taxa; ++id) sequences[id] = static_cast<std::uint32_t>(100 - id);
+    sequences.front() = 1;
+    sequences.back() = 1;
+    sequences[taxa - 2] = 2;
+    const TaxonGroups groups = GroupTaxa(Names(taxa), sequences);
+    ASSERT_EQ(groups.Labels.size(), TaxonColourCount + 1);
     EXPECT_EQ(groups.Labels.back(), "other taxa");
     EXPECT_EQ(groups.Labels.front(), "taxon1");
-    const std::size_t other = TaxonColourCount - 1;
+    const std::size_t other = TaxonColourCount;
     EXPECT_EQ(groups.GroupOf[0], other);
-    EXPECT_EQ(groups.GroupOf[8], other);
-    EXPECT_EQ(groups.GroupOf[9], other);
-    EXPECT_EQ(groups.GroupOf[7], other - 1);
+    EXPECT_EQ(groups.GroupOf[taxa - 2], other);
+    EXPECT_EQ(groups.GroupOf[taxa - 1], other);
+    EXPECT_EQ(groups.GroupOf[taxa - 3], other - 1);
+    EXPECT_EQ(groups.ByFrequency.front(), 1U);
+    EXPECT_EQ(groups.ByFrequency.back(), taxa - 1);
     for (std::size_t a = 0; a < groups.Colours.size(); ++a)
         for (std::size_t b = a + 1; b < groups.Colours.size(); ++b) EXPECT_NE(groups.Colours[a], groups.Colours[b]);
 }
@@ -190,7 +199,7 @@ TEST(PeakTitle, ListsTheTaxaMostFirstWithTheirShare)
     const ProfilePeak peak{291, 4, {{0, 1}, {1, 3}}};
     EXPECT_EQ(PeakTitle(peak, nullptr), "291 bp: 4 sequences");
     const std::vector<std::string> names = {"Firmicutes", "Bacteroidota"};
-    EXPECT_EQ(PeakTitle(peak, &names), "291 bp: 4 sequences\nBacteroidota: 3 (75.0%)\nFirmicutes: 1 (25.0%)");
+    EXPECT_EQ(PeakTitle(peak, &names), "291 bp: 4 sequences\nBacteroidota: 3 (75.00%)\nFirmicutes: 1 (25.00%)");
     EXPECT_EQ(PeakTitle({50, 1, {}}, nullptr), "50 bp: 1 sequence");
 }
 

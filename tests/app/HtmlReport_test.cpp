@@ -58,8 +58,9 @@ TEST(HtmlReport, TellsTheRunAndLeavesTheTextReportsAsTheyWere)
     EXPECT_NE(page.find("<tr><th>Treat_No_Enzyme_As_Full_Hit</th><td>NO</td></tr>"), std::string::npos);
     EXPECT_NE(page.find("<tr><th>Html_Report_File_Name</th><td>&quot;report.html&quot;</td></tr>"),
               std::string::npos);
-    // Nothing a browser would fetch, nothing to run.
-    for (const char* outside : {"http:", "https:", "<script", "<link", "@import", "url("})
+    // Nothing a browser would fetch; the only scripts are the explorer's,
+    // inline.
+    for (const char* outside : {"http:", "https:", "<script src", "<link", "@import", "url(", "fetch("})
         EXPECT_EQ(page.find(outside), std::string::npos) << outside;
     for (const char* name : {"primer_pairs.txt", "forward_unique.txt", "reverse_unique.txt", "forward_pivot.txt"})
         ExpectMatchesGolden(ReadFile(dir.File(std::string("out/") + name)), std::string("app/endtoend/expected/") + name);
@@ -79,7 +80,7 @@ TEST(HtmlReport, FollowsTheResolutionRankingWhenThatReportIsWritten)
     std::string line;
     std::getline(table, line);  // header
     std::vector<std::string> best;
-    std::vector<std::string> simpsons;
+    std::vector<std::string> ranks;
     while (std::getline(table, line) && best.size() < 3) {
         std::vector<std::string> cells;
         std::istringstream row(line);
@@ -87,7 +88,7 @@ TEST(HtmlReport, FollowsTheResolutionRankingWhenThatReportIsWritten)
         ASSERT_EQ(cells.size(), 16U) << line;
         if (cells[4] != "forward" || cells[5] == "0") continue;
         best.push_back(cells[1] + " @ " + cells[2] + " @ " + cells[3]);
-        simpsons.push_back(cells[12]);
+        ranks.push_back(cells[0]);
     }
     const std::vector<PageChart> charts = PageCharts(page);
     ASSERT_EQ(charts.size(), 2 * best.size());
@@ -95,8 +96,9 @@ TEST(HtmlReport, FollowsTheResolutionRankingWhenThatReportIsWritten)
         EXPECT_EQ(charts[2 * i].forward + " @ " + charts[2 * i].reverse + " @ " + charts[2 * i].enzyme, best[i]);
         EXPECT_EQ(charts[2 * i].end, "forward");
     }
-    EXPECT_NE(page.find("<tr><th>forward simpson</th><td>" + simpsons[0] + "</td></tr>"), std::string::npos);
-    EXPECT_NE(page.find("<tr><th>forward rank</th><td>"), std::string::npos);
+    EXPECT_NE(page.find("<tr><th>rank in the resolution report</th><td>" + ranks[0] + "</td><td>"),
+              std::string::npos);
+    EXPECT_NE(page.find("<tr><th>chance that two sequences fall apart (Simpson)</th><td>"), std::string::npos);
 }
 
 // Taxa cost about as much again as the histograms: the page draws them when

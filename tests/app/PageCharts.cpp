@@ -30,7 +30,11 @@ std::vector<PageChart> PageCharts(const std::string& page)
     static const std::regex peak(R"re(<g class="peak" data-length="([0-9]+)" data-sequences="([0-9]+)")re");
     std::vector<PageChart> charts;
     const std::string opening = "<svg class=\"trf-profile\"";
+    // The explorer's charts are empty until its script draws them.
+    const std::size_t explorer = page.find("<section id=\"explorer\">");
+    const std::size_t explorerEnd = explorer == std::string::npos ? explorer : page.find("</section>", explorer);
     for (std::size_t at = page.find(opening); at != std::string::npos; at = page.find(opening, at + 1)) {
+        if (explorer != std::string::npos && at > explorer && at < explorerEnd) continue;
         const std::string tag = page.substr(at, page.find('>', at) - at);
         const std::string body = page.substr(at, page.find("</svg>", at) - at);
         PageChart chart{Attribute(tag, "data-forward-primer"), Attribute(tag, "data-reverse-primer"),

@@ -81,7 +81,8 @@ class Charts(html.parser.HTMLParser):
         self.charts = []
         self.overlays = []  # [observed chart, predicted chart]
         self.observed = False  # inside <section id="observed">
-        self.scripts = 0
+        self.explorer = False  # inside <section id="explorer">: drawn by its own script, checked apart
+        self.scripts = []  # (section, type, src) of every <script>
         self.depth = 0  # open <svg> elements inside the current chart
         self.target = None  # the chart whose peaks are being read
 
@@ -89,9 +90,13 @@ class Charts(html.parser.HTMLParser):
         attributes = dict(attrs)
         classes = (attributes.get("class") or "").split()
         if tag == "script":
-            self.scripts += 1
+            self.scripts.append(("explorer" if self.explorer else "", attributes.get("type"),
+                                 attributes.get("src")))
         if tag == "section":
             self.observed = attributes.get("id") == "observed"
+            self.explorer = attributes.get("id") == "explorer"
+        if self.explorer:
+            return
         if tag == "svg" and "observed-profile" in classes:
             self.target = {"sample": attributes.get("data-sample"), "enzyme": attributes.get("data-enzyme"),
                            "end": attributes.get("data-end"), "peaks": []}
@@ -118,6 +123,8 @@ class Charts(html.parser.HTMLParser):
                                          attributes["data-explained"]))
 
     def handle_endtag(self, tag):
+        if tag == "section":
+            self.explorer = False
         if tag == "svg" and self.depth:
             self.depth -= 1
 
@@ -191,8 +198,9 @@ def check(charts, results):
             fail("chart %d (%s, %s): %d peaks differ from the report's %d histogram lines"
                  % (index + 1, name, end, len(chart["peaks"]), len(histogram)))
     check_overlays(charts, results, forward, reverse)
-    if charts.scripts:
-        fail("the page holds %d scripts" % charts.scripts)
+    # Scripts only in the explorer, inline: its data and its drawing.
+    if charts.scripts != [("explorer", "application/json", None), ("explorer", None, None)]:
+        fail("the page's scripts are %s" % charts.scripts)
     peaks = sum(len(chart["peaks"]) for chart in charts.charts)
     print("%d trf-profile charts (%d combinations), %d peaks, each equal to its T-RF histogram"
           % (len(charts.charts), len(expected), peaks))
