@@ -122,11 +122,18 @@ std::string PeakTitle(const ProfilePeak& peak, const std::vector<std::string>* t
     std::vector<PeakPart> parts = peak.Parts;
     std::stable_sort(parts.begin(), parts.end(),
                      [](const PeakPart& a, const PeakPart& b) { return a.Sequences > b.Sequences; });
-    for (const PeakPart& part : parts) {
+    const std::size_t listed = std::min(parts.size(), PeakTitleTaxa);
+    for (std::size_t i = 0; i < listed; ++i) {
+        const PeakPart& part = parts[i];
         const std::string name = part.Taxon < taxonNames->size() ? (*taxonNames)[part.Taxon] : "?";
         title += "\n" + name + ": " + std::to_string(part.Sequences) + " (" +
                  PercentLabel(part.Sequences, peak.Sequences) + "%)";
     }
+    if (listed == parts.size()) return title;
+    std::uint64_t rest = 0;
+    for (std::size_t i = listed; i < parts.size(); ++i) rest += parts[i].Sequences;
+    title += "\n" + std::to_string(parts.size() - listed) + " more taxa: " + std::to_string(rest) + " (" +
+             PercentLabel(rest, peak.Sequences) + "%)";
     return title;
 }
 

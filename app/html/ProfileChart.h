@@ -29,6 +29,11 @@ struct ProfileChartInput {
 
 void AppendProfileChart(std::string& out, const ProfileChartInput& chart);
 
+// A hover text of more lines is not read, and a peak of a large collection
+// may hold a hundred taxa: the static charts list this many.
+constexpr std::size_t PeakTitleTaxa = 12;
+
 // "291 bp: 373 sequences", then with taxa one line per taxon, most
-// sequences first: "Bacillota: 200 (53.6%)". Not escaped.
+// sequences first: "Bacillota: 200 (53.60%)", at most PeakTitleTaxa of
+// them and then "3 more taxa: 5 (1.34%)". Not escaped.
 std::string PeakTitle(const ProfilePeak& peak, const std::vector<std::string>* taxonNames);

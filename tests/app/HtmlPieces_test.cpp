@@ -203,6 +203,24 @@ TEST(PeakTitle, ListsTheTaxaMostFirstWithTheirShare)
     EXPECT_EQ(PeakTitle({50, 1, {}}, nullptr), "50 bp: 1 sequence");
 }
 
+TEST(PeakTitle, SumsTheTaxaPastItsListInOneLine)
+{
+    // Taxon t holds t + 1 sequences: the PeakTitleTaxa largest are listed,
+    // the two smallest (1 + 2 sequences) summed.
+    ProfilePeak peak{100, 0, {}};
+    std::vector<std::string> names;
+    for (std::uint32_t t = 0; t < PeakTitleTaxa + 2; ++t) {
+        peak.Parts.push_back({t, t + 1});
+        peak.Sequences += t + 1;
+        names.push_back("taxon" + std::to_string(t));
+    }
+    const std::string title = PeakTitle(peak, &names);
+    EXPECT_EQ(std::count(title.begin(), title.end(), '\n'), static_cast<long>(PeakTitleTaxa + 1));
+    EXPECT_NE(title.find("\ntaxon13: 14 ("), std::string::npos);
+    EXPECT_EQ(title.find("\ntaxon1: "), std::string::npos);
+    EXPECT_EQ(title.substr(title.rfind('\n')), "\n2 more taxa: 3 (2.86%)");
+}
+
 std::size_t PointsOf(const std::string& svg)
 {
     const std::size_t from = svg.find("points=\"");

@@ -46,11 +46,13 @@
     return parts;
   }
 
-  // Round steps (1, 2, 5 times a power of ten) for about `count` ticks.
+  // Round steps (1, 2, 5 times a power of ten, at least 1: lengths and
+  // sequences are whole numbers) for about `count` ticks.
   function ticks(from, to, count) {
     var span = Math.max(to - from, 1), step = Math.pow(10, Math.floor(Math.log10(span / count)));
     if (span / step > count * 5) step *= 10; else if (span / step > count * 2) step *= 5;
     else if (span / step > count) step *= 2;
+    step = Math.max(Math.round(step), 1);
     var list = [];
     for (var v = Math.ceil(from / step) * step; v <= to; v += step) list.push(v);
     return list;
@@ -64,7 +66,7 @@
       element("line", {x1: x(v), y1: H - BOTTOM, x2: x(v), y2: H - BOTTOM + 4}, g);
       text(g, x(v), H - BOTTOM + 16, String(v));
     });
-    ticks(0, highest, 5).filter(function (v) { return v === Math.round(v); }).forEach(function (v) {
+    ticks(0, highest, 5).forEach(function (v) {
       element("line", {x1: LEFT - 4, y1: y(v), x2: LEFT, y2: y(v)}, g);
       text(g, LEFT - 6, y(v) + 4, String(v), "end");
     });
