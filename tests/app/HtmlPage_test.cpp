@@ -201,6 +201,14 @@ TEST_F(HtmlPage, DrawsEachObservedProfileAboveItsPredictedChart)
               std::string::npos);
     EXPECT_NE(page.find("data-size=\"610.5\" data-relative-area=\"25.00\" data-explained=\"no\""),
               std::string::npos);
+    // The answer in print: neutral tones with their own key, the unexplained
+    // peak dashed, the explained one's candidates written under the charts.
+    EXPECT_NE(page.find("<i style=\"background:#333333\"></i>explained: within 1.5 bp of a predicted T-RF"),
+              std::string::npos);
+    EXPECT_NE(page.find("stroke=\"#999999\" stroke-dasharray=\"4 2\""), std::string::npos);
+    EXPECT_NE(page.find("<tr><td>102</td><td>75.00</td><td>Bacillota (101 bp: 2); Pseudomonadota &lt;&amp;&gt; "
+                        "&#39;x&#39; (101 bp: 1)</td></tr>"),
+              std::string::npos);
     const std::vector<PageChart> charts = PageCharts(page.substr(observed));
     ASSERT_EQ(charts.size(), 1U);
     EXPECT_EQ(charts[0].enzyme, "E\"1'");
@@ -214,6 +222,23 @@ TEST_F(HtmlPage, DrawsEachObservedProfileAboveItsPredictedChart)
     EXPECT_NE(page.find(lastTick, first + 1), std::string::npos);
 
     EXPECT_EQ(Page(model, 0).find("id=\"observed\""), std::string::npos);
+}
+
+// A long taxon name would push the heat map out of view: its header is cut
+// at a character boundary, the whole name and the taxon's sequences in its
+// title; every header tells the taxon's sequences.
+TEST_F(HtmlPage, CutsLongTaxonNamesInTheHeatMapAndTellsTheirSequences)
+{
+    TaxonCounts taxa = Taxa();
+    // The 22-byte cut would fall inside the two bytes of the o umlaut.
+    taxa.Names[0] = "Candidatus Bacillota\xC3\xB6 extremely long";
+    const std::string page = Page(ReportModel(run.Statistics, run.Items(), taxa), 12);
+    EXPECT_NE(page.find("<th class=\"taxon\" title=\"Candidatus Bacillota\xC3\xB6 extremely long: 4 sequences\">"
+                        "<span>Candidatus Bacillota\u2026 (4)</span></th>"),
+              std::string::npos);
+    EXPECT_NE(page.find("<th class=\"taxon\" title=\"Unclassified: 1 sequence\"><span>Unclassified (1)</span>"),
+              std::string::npos);
+    EXPECT_NE(page.find("<table class=\"heatmap heatkey\">"), std::string::npos);
 }
 
 TEST_F(HtmlPage, ShadesTheDetectionWindowOnlyWhenGiven)
@@ -252,6 +277,15 @@ TEST(HtmlPageSize, StaysReasonableForALargeRun)
     WriteHtmlPage(page, model, RunSummary{}, BestCombinations(model, 12), HtmlPageSettings{});
     EXPECT_EQ(PageCharts(page.str()).size(), 24U);
     EXPECT_LT(page.str().size(), 2'000'000U) << "bytes";
+
+    // The explorer of all 12,000 combinations: their data stays compact.
+    HtmlPageSettings explored;
+    explored.Explored = BestCombinations(model, SIZE_MAX);
+    ASSERT_EQ(explored.Explored.size(), 12'000U);
+    std::ostringstream withExplorer;
+    WriteHtmlPage(withExplorer, model, RunSummary{}, BestCombinations(model, 12), explored);
+    EXPECT_EQ(PageCharts(withExplorer.str()).size(), 24U);
+    EXPECT_LT(withExplorer.str().size(), 5'000'000U) << "bytes";
 }
 
 // 2,000 samples, each a forward and a reverse profile of E"1' with 40
