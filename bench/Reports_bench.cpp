@@ -155,9 +155,10 @@ void BM_FragmentsPivotTable(benchmark::State& state)
     state.counters["lines per enzyme"] = static_cast<double>(lines) / EnzymeCount;
 }
 
-// The HTML page of the same run with its default 12 combinations, written
-// after the text reports from the same model: to compare with
-// BM_AllReports, which builds the model and writes every text report.
+// The HTML page of the same run with its default 12 combinations and the
+// explorer of every combination, as a run writes it, after the text
+// reports from the same model: to compare with BM_AllReports, which builds
+// the model and writes every text report.
 void BM_HtmlPage(benchmark::State& state)
 {
     const Configuration& run = Run16S();
@@ -165,10 +166,12 @@ void BM_HtmlPage(benchmark::State& state)
     RunSummary summary;
     summary.SequencesRead = Sequences;
     summary.ValidSequences = Sequences;
+    HtmlPageSettings settings;
+    settings.Explored = BestCombinations(model, SIZE_MAX);
     std::size_t bytes = 0;
     for (auto _ : state) {
         std::ostringstream page;
-        WriteHtmlPage(page, model, summary, BestCombinations(model, 12), HtmlPageSettings{});
+        WriteHtmlPage(page, model, summary, BestCombinations(model, 12), settings);
         bytes = page.str().size();
     }
     state.counters["page bytes"] = static_cast<double>(bytes);

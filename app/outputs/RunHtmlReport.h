@@ -1,11 +1,13 @@
 #pragma once
 // The run's HTML page, written after the text reports from the same model.
 // Reads the run: the page writer in app/html/ does not.
-// Its cost is small beside the text reports: 1.7 ms of CPU against 129 ms
-// for the model and every text report of the shipped dictionaries' largest
-// configuration (bench/Reports_bench.cpp, BM_HtmlPage vs BM_AllReports);
-// W1 of scripts/bench.sh, best of 5: 0.41 s wall with the page, 0.39 s
-// without, CPU 0.33 s both.
+// Its cost is below that of the text reports: with the explorer's data of
+// every combination, 95 ms of CPU (a 5.6 MB page) against 155 ms for the
+// model and every text report of the shipped dictionaries' largest
+// configuration (bench/Reports_bench.cpp, BM_HtmlPage vs BM_AllReports,
+// mean of 3 on a shared 2-core machine; without the explorer the page took
+// 1.7 ms against 129 ms). The demo run (500 genes, 1,456 combinations):
+// 0.23 to 0.26 s of user CPU with the page, 0.19 to 0.22 s without.
 
 #include "app/sequence/InputOutcome.h"
 #include "app/html/HtmlPage.h"
