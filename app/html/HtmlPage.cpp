@@ -16,6 +16,7 @@ h2{border-bottom:1px solid #ccc;margin-top:1.6em}
 table{border-collapse:collapse}
 th,td{padding:1px 6px;text-align:left;vertical-align:middle}
 table.figures th{font-weight:normal;color:#555}
+.charts table.figures{max-width:250px;font-size:12px}
 table.pairs tr:nth-child(even){background:#f4f4f4}
 table.pairs td{white-space:nowrap}
 td.share{width:160px}
