@@ -53,6 +53,7 @@ void WriteHtmlPage(std::ostream& out, const ReportModel& model, const RunSummary
     AppendRunSection(page, run);
     AppendPairSection(page, model, run);
     AppendProfileSection(page, model, combinations, settings);
+    AppendEnzymeSetSection(page, settings.EnzymeSets);
     AppendObservedSection(page, model, settings);
     page += "</body>\n</html>\n";
     out.write(page.data(), static_cast<std::streamsize>(page.size()));

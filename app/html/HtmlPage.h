@@ -20,6 +20,7 @@
 // T-RF length), a heat map of at most 30 pairs by 24 taxa, and at most
 // MaxObservedSamplesDrawn observed samples.
 
+#include "app/html/EnzymeSetSection.h"
 #include "app/profiles/ProfileMatcher.h"
 #include "app/profiles/SizeModel.h"
 #include "app/reports/ReportModel.h"
@@ -96,6 +97,7 @@ struct HtmlPageSettings {
     // How the combinations were chosen, one sentence for the page.
     std::string RankingNote;
     ObservedOverlay Observed;
+    PageEnzymeSets EnzymeSets;  // no section without rows
 };
 
 void WriteHtmlPage(std::ostream& out, const ReportModel& model, const RunSummary& run,

@@ -7,6 +7,7 @@
 // W1 of scripts/bench.sh, best of 5: 0.41 s wall with the page, 0.39 s
 // without, CPU 0.33 s both.
 
+#include "app/enzyme_sets/EnzymeSetRanking.h"
 #include "app/sequence/InputOutcome.h"
 #include "app/html/HtmlPage.h"
 #include "app/reports/ReportModel.h"
@@ -39,5 +40,8 @@ void AddTaxonFigures(RunSummary& summary, const TaxonCounts& taxa);
 
 // Nothing when Html_Report_File_Name is empty. `models`: the calibrated
 // ends the profiles are matched with.
+// `sets`: the enzyme-set table's rows; the page lists those of the pairs
+// it charts, at most PageEnzymeSetsPerPairEnd of each pair and end.
 void WriteRunHtmlReport(const Run& run, const ReportModel& model, const EndSizeModels& models,
-                        const RunSummary& summary);
+                        const std::vector<EnzymeSetRow>& sets, const RunSummary& summary);
+constexpr std::size_t PageEnzymeSetsPerPairEnd = 5;
