@@ -1,14 +1,23 @@
 #pragma once
 // The figures of every set of enzymes that starts with one given enzyme,
-// for one primer pair and end. The sets are walked depth first (each set
-// refines the profiles of the set one enzyme smaller), so a set costs one
-// pass over the pair's sequences: each sequence's profile group under the
-// smaller set and its peak under the added enzyme name its group under the
-// larger one, found in a table keyed by both and numbered densely as met.
-// Group 0 is always the all-"not seen" profile.
+// for one primer pair and end. The sets are walked depth first, each set
+// refining the profile groups of the set one enzyme smaller: within one
+// group of the smaller set, the rows' peaks under the added enzyme alone
+// tell their groups apart, so a table indexed by the peak (a perfect hash,
+// reset by a stamp per group) numbers the new groups as they are met. The
+// rows of the smaller set are kept ordered by group, so a set costs one
+// pass over the distinct rows of the pair. Group 0 is always the
+// all-"not seen" profile.
+//
+// The largest sets, nearly all of them, are counted together: each row of
+// a group of the smaller set is tallied under every added enzyme at once
+// (one table per enzyme), so consecutive additions land in different
+// tables and never wait for each other (E3 of scripts/bench.sh: the set
+// counting from 3.5 to 1.3 s of CPU against one set at a time).
 //
 // A counter holds scratch memory for the largest pair it has met (about
-// 40 bytes per sequence) and is used by one thread at a time.
+// 20 bytes per row and level, the tables 8 bytes per peak and enzyme) and
+// is used by one thread at a time.
 
 #include "app/enzyme_sets/EnzymeSetIndex.h"
 #include "app/enzyme_sets/SequenceBins.h"
@@ -26,10 +35,29 @@ struct SetFigures {
     std::uint64_t PairsTogether = 0;
 };
 
+// The sequences of one pair and end as the sets see them: sequences of one
+// taxon with the same peak under every enzyme are one row, weighed by
+// their number (no set can tell them apart), so the sets walk the distinct
+// rows only (a third fewer on the shared 16S file).
+struct SetRows {
+    std::size_t Enzymes = 0;
+    // Row-major: Cells[row * Enzymes + enzyme] is the row's peak under the
+    // enzyme, Peaks[enzyme] when not seen.
+    std::vector<std::uint16_t> Cells;
+    std::vector<std::uint32_t> Peaks;    // enzyme -> peaks
+    std::vector<std::uint32_t> Taxa;     // row -> taxon id
+    std::vector<std::uint32_t> Weights;  // row -> sequences
+
+    std::size_t Rows() const { return Taxa.size(); }
+    std::uint32_t Cell(std::size_t row, std::size_t enzyme) const { return Cells[row * Enzymes + enzyme]; }
+};
+
+// The rows of one pair and end (`end` 0 forward, 1 reverse).
+SetRows RowsOf(const PairBins& pair, std::size_t end);
+
 // The sets of one pair and end that start with enzyme First.
 struct SetTask {
-    const PairBins* Pair = nullptr;
-    std::size_t End = 0;  // 0 forward, 1 reverse
+    const SetRows* Rows = nullptr;
     std::uint32_t First = 0;
     std::size_t TaxonCount = 0;  // taxon ids are below it
     const EnzymeSetIndex* Index = nullptr;
@@ -42,33 +70,52 @@ public:
     void Process(SetTask& task);
 
 private:
-    // One set's profile groups: per sequence its group, per group its
-    // sequences and the taxon that alone has them (Shared when several).
+    // One set's profile groups: the rows ordered by group (group g holds
+    // Order[Starts[g], Starts[g + 1])), per group its sequences and the
+    // taxon that alone has them (Shared when several).
     struct Level {
-        std::vector<std::uint32_t> Group;
+        std::vector<std::uint32_t> Order;
+        std::vector<std::uint32_t> Starts;
+        std::vector<std::uint32_t> RowGroup;  // row -> group, while the order is made
         std::vector<std::uint32_t> Sequences;
         std::vector<std::uint32_t> Owner;
         std::uint32_t Groups = 0;
     };
+    // A slot of the refining table by peak: its group while its stamp is
+    // current.
+    struct Slot {
+        std::uint32_t Stamp = 0;
+        std::uint32_t Group = 0;
+    };
+    // A slot of the largest sets' tables: a group's sequences and owner
+    // (meaningless while it has none), the sequences back to 0 once the
+    // group is counted.
+    struct Tally {
+        std::uint32_t Sequences = 0;
+        std::uint32_t Owner = 0;
+    };
     static constexpr std::uint32_t Shared = 0xFFFFFFFF;
 
     void Prepare(const SetTask& task);
-    void StartWith(const SetTask& task, const std::vector<std::uint16_t>& bins, std::uint32_t peaks);
-    void Refine(const SetTask& task, const Level& parent, const std::vector<std::uint16_t>& bins, Level& child);
-    template <typename GroupOf>
-    void Assign(const std::vector<std::uint32_t>& taxa, Level& level, GroupOf groupOf);
+    void StartWith(const SetRows& rows, std::uint32_t enzyme);
+    void Refine(const SetRows& rows, const Level& parent, std::uint32_t enzyme, Level& child);
+    void Count(Level& level, std::uint32_t group, std::uint32_t taxon, std::uint32_t weight);
+    void OrderRows(Level& level);
+    void CountLargest(SetTask& task, const Level& parent, EnzymeSet& set);
+    void TallyGroup(const SetRows& rows, const Level& parent, std::uint32_t group, std::uint32_t first);
     void Descend(SetTask& task, EnzymeSet& set);
     SetFigures FiguresOf(const Level& level);
-    std::uint32_t NextStamp(std::vector<std::uint32_t>& stamps, std::uint32_t& stamp);
+    std::uint32_t NextSlotStamp();
+    std::uint32_t NextTaxonStamp();
 
     std::vector<Level> levels_;
-    // Open addressing: (parent group << 16 | peak) -> child group, slots
-    // valid when their stamp is the current one.
-    std::vector<std::uint64_t> keys_;
-    std::vector<std::uint32_t> ids_;
-    std::vector<std::uint32_t> slotStamps_;
+    std::vector<Slot> slots_;  // by peak, the last for "not seen"
     std::uint32_t slotStamp_ = 0;
-    std::uint64_t mask_ = 0;
-    std::vector<std::uint32_t> taxonStamps_;
+    // The largest sets: per added enzyme its table (from tallyBase_[e]) and
+    // its set's figures.
+    std::vector<Tally> tallies_;
+    std::vector<std::size_t> tallyBase_;
+    std::vector<SetFigures> largest_;
+    std::vector<std::uint32_t> taxonStamps_;  // per added enzyme and taxon for the largest sets
     std::uint32_t taxonStamp_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "util/OrderedBatchPool.h"
 
+#include <deque>
 #include <memory>
 
 namespace {
@@ -27,10 +28,28 @@ std::vector<TaskPlace> TasksOf(const SequenceBins& bins, const std::vector<std::
     return tasks;
 }
 
-void Fill(SetTask& task, const SequenceBins& bins, const EnzymeSetIndex& index, const TaskPlace& place)
+// The rows of each pair and end, made when its first task is handed out and
+// dropped when its last task is in: at most a few pairs and ends at a time.
+class RowsInFlight {
+public:
+    explicit RowsInFlight(const SequenceBins& bins) : bins_(bins) {}
+
+    const SetRows& For(const TaskPlace& place)
+    {
+        if (place.First == 0) made_.push_back(std::make_unique<SetRows>(RowsOf(bins_.Pairs[place.Pair], place.End)));
+        return *made_.back();
+    }
+    void Done() { made_.pop_front(); }
+
+private:
+    const SequenceBins& bins_;
+    std::deque<std::unique_ptr<SetRows>> made_;
+};
+
+void Fill(SetTask& task, const SequenceBins& bins, const EnzymeSetIndex& index, const TaskPlace& place,
+          RowsInFlight& rows)
 {
-    task.Pair = &bins.Pairs[place.Pair];
-    task.End = place.End;
+    task.Rows = &rows.For(place);
     task.First = place.First;
     task.TaxonCount = bins.TaxonNames.size();
     task.Index = &index;
@@ -46,10 +65,13 @@ public:
     {
     }
 
-    void Take(const TaskPlace& place, const SetTask& task)
+    // True when the task was the last of its pair and end.
+    bool Take(const TaskPlace& place, const SetTask& task)
     {
         for (const auto& [number, figures] : task.Figures) figures_[number] = figures;
-        if (place.First + 1 == index_.Enzymes()) done_(place.Pair, place.End, figures_);
+        if (place.First + 1 != index_.Enzymes()) return false;
+        done_(place.Pair, place.End, figures_);
+        return true;
     }
 
 private:
@@ -66,13 +88,14 @@ void CountEnzymeSets(const SequenceBins& bins, const std::vector<std::size_t>& p
 {
     const std::vector<TaskPlace> tasks = TasksOf(bins, pairs, index.Enzymes());
     FigureGatherer gatherer(index, done);
+    RowsInFlight rows(bins);
     if (threads <= 1) {
         SetCounter counter;
         SetTask task;
         for (const TaskPlace& place : tasks) {
-            Fill(task, bins, index, place);
+            Fill(task, bins, index, place, rows);
             counter.Process(task);
-            gatherer.Take(place, task);
+            if (gatherer.Take(place, task)) rows.Done();
         }
         return;
     }
@@ -83,10 +106,10 @@ void CountEnzymeSets(const SequenceBins& bins, const std::vector<std::size_t>& p
     std::size_t taken = 0;
     while (next < tasks.size() || pool.InFlight() > 0) {
         while (next < tasks.size() && !pool.Full()) {
-            Fill(pool.Free(), bins, index, tasks[next++]);
+            Fill(pool.Free(), bins, index, tasks[next++], rows);
             pool.Submit();
         }
-        gatherer.Take(tasks[taken++], pool.Oldest());
+        if (gatherer.Take(tasks[taken++], pool.Oldest())) rows.Done();
         pool.Recycle();
     }
 }
