@@ -12,8 +12,10 @@
 // The largest sets, nearly all of them, are counted together: each row of
 // a group of the smaller set is tallied under every added enzyme at once
 // (one table per enzyme), so consecutive additions land in different
-// tables and never wait for each other (E3 of scripts/bench.sh: the set
-// counting from 3.5 to 1.3 s of CPU against one set at a time).
+// tables instead of queueing on one. W1-sets3 of scripts/bench.sh, CPU of
+// the whole run on one thread: 5.1 s hashing each set's profiles, 3.5 s
+// refining within the smaller set's groups one set at a time, 3.3 s with
+// the largest sets together; 0.35 s without the table.
 //
 // A counter holds scratch memory for the largest pair it has met (about
 // 20 bytes per row and level, the tables 8 bytes per peak and enzyme) and
