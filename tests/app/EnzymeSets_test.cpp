@@ -21,7 +21,6 @@
 namespace {
 
 using ::testing::HasSubstr;
-using Row = std::vector<std::string>;
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -34,10 +33,6 @@ std::vector<std::string> Lines(const std::string& text)
     }
     return lines;
 }
-
-constexpr const char* SetsHeader =
-    "forward_primer\treverse_primer\tend\tset_size\tenzymes\tprofiles\tsequences\tsimpson\ttaxa\tresolved_taxa\t"
-    "resolved_taxa_percent\tgain";
 
 std::string FixtureLines(const std::string& extra)
 {
@@ -89,6 +84,32 @@ TEST(EnzymeSets, MaxSizeAboveTheEnzymesMeansAllOfThem)
     ASSERT_EQ(golden.size(), 21u);
     EXPECT_EQ(Lines(RunSets(lines)), (std::vector<std::string>{golden[0], golden[1], golden[2], golden[5],
                                                                  golden[11], golden[12], golden[15]}));
+}
+
+// The page lists, for the pair it charts, the table's first rows of each
+// end as the table writes them.
+TEST(EnzymeSets, PageListsTheBestSetsOfTheChartedPairs)
+{
+    TempDir dir("enzyme-sets-page");
+    WriteFile(dir.File("p.txt"), FixtureLines("Enzyme_Sets_Output_File_Name  sets.tsv\nHtml_Report_File_Name  page.html\n"));
+    const CommandResult run = RunQuorin("p.txt", dir.Path());
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    const std::string page = ReadFile(dir.File("out/page.html"));
+    const std::vector<std::string> golden = Lines(ReadFile(TestData("app/enzyme_sets/four_taxa_sets.tsv")));
+    EXPECT_THAT(page, HasSubstr("<section id=\"enzyme-sets\">"));
+    std::size_t rows = 0;
+    for (std::size_t at = page.find("<tr class=\"enzyme-set\""); at != std::string::npos;
+         at = page.find("<tr class=\"enzyme-set\"", at + 1))
+        ++rows;
+    EXPECT_EQ(rows, 10u);  // five per end
+    EXPECT_THAT(page, HasSubstr("<tr class=\"enzyme-set\" data-forward-primer=\"515F\" data-reverse-primer=\"806R\" "
+                                "data-end=\"forward\" data-enzymes=\"EcoRI+HindIII\"><td>515F</td><td>806R</td>"
+                                "<td>forward</td><td>2</td><td>EcoRI+HindIII</td><td>4</td><td>12</td><td>0.8182</td>"
+                                "<td>4</td><td>4</td><td>100.00</td><td>2</td></tr>"));
+    TempDir without("enzyme-sets-no-page-section");
+    WriteFile(without.File("p.txt"), FixtureLines("Html_Report_File_Name  page.html\n"));
+    ASSERT_EQ(RunQuorin("p.txt", without.Path()).exitStatus, 0);
+    EXPECT_EQ(ReadFile(without.File("out/page.html")).find("enzyme-set"), std::string::npos);
 }
 
 struct RefusalCase {
