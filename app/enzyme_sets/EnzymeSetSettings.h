@@ -20,8 +20,9 @@ struct EnzymeSetSettings {
 
 constexpr std::int32_t MaxEnzymeSetSize = 4;
 // Each set of a pair and end keeps its figures until the pair and end are
-// ranked (about 24 bytes a set): this many sets is about 120 MB.
-constexpr std::uint64_t MaxEnzymeSetsPerPairEnd = 5000000;
+// ranked, and the ranking a candidate for it (about 64 bytes a set): this
+// many sets is about 130 MB.
+constexpr std::uint64_t MaxEnzymeSetsPerPairEnd = 2000000;
 // A peak is kept in two bytes, one value of which says "not seen".
 constexpr std::int64_t MaxEnzymeSetWindowSpan = 65534;
 

@@ -181,7 +181,7 @@ TEST(EnzymeSets, TooManySetsStopAtSetUp)
     const CommandResult run = RunQuorin("p.txt", dir.Path());
     EXPECT_EQ(run.exitStatus, 1) << run.output;
     EXPECT_THAT(run.output, HasSubstr("ERROR: Enzyme_Set_Max_Size 4 with 120 enzymes makes 8502670 sets per primer "
-                                      "pair and end, more than the 5000000 the enzyme-set table keeps in memory: "
+                                      "pair and end, more than the 2000000 the enzyme-set table keeps in memory: "
                                       "lower Enzyme_Set_Max_Size or name fewer Enzymes."));
     EXPECT_FALSE(boost::filesystem::exists(dir.File("out/sets.tsv")));
 }
