@@ -44,6 +44,15 @@ std::uint32_t SetCounter::NextSlotStamp()
     return slotStamp_;
 }
 
+std::uint32_t SetCounter::NextFixedStamp()
+{
+    if (++fixedStamp_ == 0) {
+        std::fill(fixedStamps_.begin(), fixedStamps_.end(), 0);
+        fixedStamp_ = 1;
+    }
+    return fixedStamp_;
+}
+
 std::uint32_t SetCounter::NextTaxonStamp()
 {
     if (++taxonStamp_ == 0) {
@@ -74,6 +83,7 @@ void SetCounter::Prepare(const SetTask& task)
     tallies_.assign(tallyBase_[rows.Enzymes], Tally());
     largest_.assign(rows.Enzymes, SetFigures());
     taxonStamps_.resize(std::max(taxonStamps_.size(), task.TaxonCount * rows.Enzymes));
+    fixedStamps_.resize(std::max(fixedStamps_.size(), task.TaxonCount));
 }
 
 void SetCounter::Count(Level& level, std::uint32_t group, std::uint32_t taxon, std::uint32_t weight)
@@ -176,7 +186,7 @@ void SetCounter::TallyGroup(const SetRows& rows, const Level& parent, std::uint3
             tally.Sequences = 0;
             if (group == 0 && cells[e] == rows.Peaks[e]) continue;
             ++figures.Profiles;
-            if (tally.Owner == Shared) continue;
+            if (tally.Owner == Shared || fixedStamps_[tally.Owner] == fixedStamp_) continue;
             std::uint32_t& stamp = taxonStamps_[e * stride + tally.Owner];
             if (stamp == taxonStamp_) continue;
             stamp = taxonStamp_;
@@ -185,16 +195,42 @@ void SetCounter::TallyGroup(const SetRows& rows, const Level& parent, std::uint3
     }
 }
 
+// A group of the parent other than the all-"not seen" one that holds a
+// single row stays one group, of the same sequences and taxon, whatever
+// enzyme is added: its share of the figures is counted once here instead
+// of once per added enzyme, and its taxon is marked resolved for all of
+// them. On the shared 16S file most rows of a pair of enzymes are alone
+// in their group, so this is most of the largest sets' work.
+SetFigures SetCounter::CountSingleRowGroups(const SetRows& rows, const Level& parent)
+{
+    SetFigures fixed;
+    NextFixedStamp();
+    for (std::uint32_t group = 1; group < parent.Groups; ++group) {
+        if (parent.Starts[group + 1] != parent.Starts[group] + 1) continue;
+        const std::uint32_t row = parent.Order[parent.Starts[group]];
+        ++fixed.Profiles;
+        fixed.PairsTogether += PairsAmong(rows.Weights[row]);
+        std::uint32_t& stamp = fixedStamps_[rows.Taxa[row]];
+        if (stamp == fixedStamp_) continue;
+        stamp = fixedStamp_;
+        ++fixed.ResolvedTaxa;
+    }
+    return fixed;
+}
+
 // The sets of the parent's set and one enzyme more, every such enzyme at
 // once.
 void SetCounter::CountLargest(SetTask& task, const Level& parent, EnzymeSet& set)
 {
     const std::uint32_t first = set.Members[set.Size - 1] + 1;
     const std::size_t enzymes = task.Rows->Enzymes;
-    std::fill(largest_.begin(), largest_.end(), SetFigures());
+    const SetFigures fixed = CountSingleRowGroups(*task.Rows, parent);
+    std::fill(largest_.begin(), largest_.end(), fixed);
     NextTaxonStamp();
-    for (std::uint32_t group = 0; group < parent.Groups; ++group)
-        if (parent.Starts[group + 1] > parent.Starts[group]) TallyGroup(*task.Rows, parent, group, first);
+    for (std::uint32_t group = 0; group < parent.Groups; ++group) {
+        const std::uint32_t size = parent.Starts[group + 1] - parent.Starts[group];
+        if (size > 1 || (size == 1 && group == 0)) TallyGroup(*task.Rows, parent, group, first);
+    }
     ++set.Size;
     for (std::uint32_t e = first; e < enzymes; ++e) {
         set.Members[set.Size - 1] = e;

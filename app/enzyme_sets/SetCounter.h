@@ -105,10 +105,12 @@ private:
     void OrderRows(Level& level);
     void CountLargest(SetTask& task, const Level& parent, EnzymeSet& set);
     void TallyGroup(const SetRows& rows, const Level& parent, std::uint32_t group, std::uint32_t first);
+    SetFigures CountSingleRowGroups(const SetRows& rows, const Level& parent);
     void Descend(SetTask& task, EnzymeSet& set);
     SetFigures FiguresOf(const Level& level);
     std::uint32_t NextSlotStamp();
     std::uint32_t NextTaxonStamp();
+    std::uint32_t NextFixedStamp();
 
     std::vector<Level> levels_;
     std::vector<Slot> slots_;  // by peak, the last for "not seen"
@@ -120,4 +122,8 @@ private:
     std::vector<SetFigures> largest_;
     std::vector<std::uint32_t> taxonStamps_;  // per added enzyme and taxon for the largest sets
     std::uint32_t taxonStamp_ = 0;
+    // Per taxon: resolved already by a group of one row of the parent,
+    // whatever enzyme is added.
+    std::vector<std::uint32_t> fixedStamps_;
+    std::uint32_t fixedStamp_ = 0;
 };

@@ -101,7 +101,12 @@ void CountEnzymeSets(const SequenceBins& bins, const std::vector<std::size_t>& p
     }
     std::vector<std::unique_ptr<SetCounter>> counters;
     for (std::size_t t = 0; t < threads; ++t) counters.push_back(std::make_unique<SetCounter>());
-    SetPool pool(std::move(counters), threads + 2);
+    // The tasks of one pair and end shrink from the first enzyme to the
+    // last (the sets starting with the first are most of them), and they
+    // are handed on in order: with only a few in flight the other threads
+    // would wait for the heavy oldest one. Two pairs and ends in flight
+    // keep every thread busy.
+    SetPool pool(std::move(counters), threads + 2 * index.Enzymes());
     std::size_t next = 0;
     std::size_t taken = 0;
     while (next < tasks.size() || pool.InFlight() > 0) {
