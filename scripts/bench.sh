@@ -25,6 +25,8 @@
 #   W1-taxa  W1 with the sequence table, taxa coverage and T-RF taxa files
 #   W1-table, W1-table-gz  W1 with the sequence table alone, plain and gzip
 #   W1-counts  W1 with the two taxa files alone (the taxon counting)
+#   W1-sets3  W1 with the enzyme-set table, every set of up to 3 of the 28
+#       enzymes for the 56 pairs (Enzyme_Set_Max_Size 3)
 #       (each best of three against W1 without them; peak memory shows that
 #       the table streams)
 # each with the indexed engine (the default) and with the reference scans
@@ -375,7 +377,7 @@ output_pair() {
   variant_wall=$(best_of_three "$name" "$(parameters "$plain" "$@")")
   peak=$(measures "$work/$name/indexed/time.txt" | cut -d' ' -f3)
   size=$(du -sm "$work/$name/indexed/results" | cut -f1)
-  diff -r -x log_of_analysis -x 'sequences.tsv*' -x taxa_coverage.tsv -x trf_taxa.tsv \
+  diff -r -x log_of_analysis -x 'sequences.tsv*' -x taxa_coverage.tsv -x trf_taxa.tsv -x enzyme_sets.tsv \
     "$work/$name-plain/indexed/results" "$work/$name/indexed/results" > "$work/$name/diff.txt" ||
     same="DIFFERENT (see $work/$name/diff.txt)"
   local ratio
@@ -390,6 +392,7 @@ output_pair W1-taxa "Sequence_Table_File_Name sequences.tsv" "Taxa_Coverage_File
 output_pair W1-table "Sequence_Table_File_Name sequences.tsv"
 output_pair W1-table-gz "Sequence_Table_File_Name sequences.tsv.gz"
 output_pair W1-counts "Taxa_Coverage_File_Name taxa_coverage.tsv" "TRF_Taxa_File_Name trf_taxa.tsv"
+output_pair W1-sets3 "Enzyme_Sets_Output_File_Name enzyme_sets.tsv" "Enzyme_Set_Max_Size 3"
 
 if [ "$peers" = yes ]; then
   peer W1-peer 0 W1

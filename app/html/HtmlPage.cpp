@@ -57,6 +57,7 @@ void WriteHtmlPage(std::ostream& out, const ReportModel& model, const RunSummary
     AppendRunSection(page, run);
     AppendPairSection(page, model, run);
     AppendProfileSection(page, model, combinations, settings);
+    AppendEnzymeSetSection(page, settings.EnzymeSets);
     AppendExplorerSection(page, model, settings.Explored, settings.Window);
     AppendObservedSection(page, model, settings);
     page += "</body>\n</html>\n";

@@ -24,6 +24,7 @@
 // peak per distinct T-RF length of every combination, each with at most
 // ExplorerTaxaCap + 1 taxon parts).
 
+#include "app/html/EnzymeSetSection.h"
 #include "app/profiles/ProfileMatcher.h"
 #include "app/profiles/SizeModel.h"
 #include "app/reports/ReportModel.h"
@@ -114,6 +115,7 @@ struct HtmlPageSettings {
     // Every combination the explorer offers (app/html/explorer/), in order;
     // empty: the explorer says there is none.
     std::vector<PageCombination> Explored;
+    PageEnzymeSets EnzymeSets;  // no section without rows
 };
 
 void WriteHtmlPage(std::ostream& out, const ReportModel& model, const RunSummary& run,

@@ -1,5 +1,6 @@
 #include "app/outputs/RunHtmlReport.h"
 
+#include "app/enzyme_sets/EnzymeSetTable.h"
 #include "app/outputs/RunProfiles.h"
 #include "app/setup/ProfileSetUp.h"
 #include "app/setup/RunTaxonomy.h"
@@ -138,6 +139,24 @@ RankedRows RowsByCombination(const ReportModel& model, const std::vector<Resolut
     return byCombination;
 }
 
+// The first rows of each pair and end among the pairs charted.
+PageEnzymeSets ChartedPairSets(const ReportModel& model, const std::vector<PageCombination>& combinations,
+                               const std::vector<EnzymeSetRow>& rows)
+{
+    PageEnzymeSets sets;
+    sets.Columns = EnzymeSetColumns();
+    std::set<std::size_t> charted;
+    for (const PageCombination& combination : combinations)
+        charted.insert(combination.PairEnzymeIndex / std::max<std::size_t>(model.EnzymeCount(), 1));
+    std::map<std::pair<std::size_t, TRFDirection>, std::size_t> shown;
+    for (const EnzymeSetRow& row : rows) {
+        const std::size_t pair = model.PairIndex(row.ForwardIndex, row.ReverseIndex);
+        if (charted.count(pair) == 0 || shown[{pair, row.End}]++ >= PageEnzymeSetsPerPairEnd) continue;
+        sets.Rows.push_back(EnzymeSetCells(model, row));
+    }
+    return sets;
+}
+
 }  // namespace
 
 std::vector<PageCombination> BestCombinationsByResolution(const ReportModel& model,
@@ -208,7 +227,7 @@ RunSummary RunSummaryOf(const Run& run, const ReportModel& model, const InputOut
 }
 
 void WriteRunHtmlReport(const Run& run, const ReportModel& model, const EndSizeModels& models,
-                        const RunSummary& summary)
+                        const std::vector<EnzymeSetRow>& sets, const RunSummary& summary)
 {
     const HtmlReportParameters& page = run.Parameters.HtmlReport;
     if (page.Html_Report_File_Name.empty()) return;
@@ -222,6 +241,8 @@ void WriteRunHtmlReport(const Run& run, const ReportModel& model, const EndSizeM
     HtmlPageSettings settings = RunHtmlSettings(run, model, models);
     const std::vector<PageCombination> best(every.begin(),
                                             every.begin() + static_cast<std::ptrdiff_t>(std::min(count, every.size())));
+    settings.EnzymeSets = ChartedPairSets(model, best, sets);
+    settings.EnzymeSets.TableName = run.Parameters.EnzymeSets.Enzyme_Sets_Output_File_Name;
     settings.Explored = std::move(every);
     WriteHtmlReport(model, summary, best, settings);
 }

@@ -9,6 +9,7 @@
 // 1.7 ms against 129 ms). The demo run (500 genes, 1,456 combinations):
 // 0.23 to 0.26 s of user CPU with the page, 0.19 to 0.22 s without.
 
+#include "app/enzyme_sets/EnzymeSetRanking.h"
 #include "app/sequence/InputOutcome.h"
 #include "app/html/HtmlPage.h"
 #include "app/reports/ReportModel.h"
@@ -41,5 +42,8 @@ void AddTaxonFigures(RunSummary& summary, const TaxonCounts& taxa);
 
 // Nothing when Html_Report_File_Name is empty. `models`: the calibrated
 // ends the profiles are matched with.
+// `sets`: the enzyme-set table's rows; the page lists those of the pairs
+// it charts, at most PageEnzymeSetsPerPairEnd of each pair and end.
 void WriteRunHtmlReport(const Run& run, const ReportModel& model, const EndSizeModels& models,
-                        const RunSummary& summary);
+                        const std::vector<EnzymeSetRow>& sets, const RunSummary& summary);
+constexpr std::size_t PageEnzymeSetsPerPairEnd = 5;

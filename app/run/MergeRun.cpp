@@ -61,5 +61,5 @@ int RunMergedAnalysis(Run& run)
     const InputOutcome outcome = MergedOutcome(files, merge.Statistics().Sequences);
     TaxonCounts taxa = RunCountsTaxa(run.Parameters) ? merge.TakeTaxa() : TaxonCounts{};
     const ReportModel model = BuildRunReportModel(run.Items, merge.TakeStatistics(), std::move(taxa));
-    return FinishRun(run, model, EndSizeModels{}, outcome, files, start);
+    return FinishRun(run, model, EndSizeModels{}, {}, outcome, files, start);
 }

@@ -2,6 +2,7 @@
 
 #include "util/OutputCheck.h"
 #include "app/outputs/RunCalibration.h"
+#include "app/outputs/RunEnzymeSets.h"
 #include "app/outputs/RunReports.h"
 #include "app/outputs/RunStatisticsFile.h"
 #include "app/run/MergeRun.h"
@@ -97,6 +98,7 @@ struct CollectedInput {
     TaxonCounts taxa;  // empty unless the run tallies taxa
     std::uint64_t missingTaxonomyIds = 0;
     std::unique_ptr<MemberFragments> members;  // null unless the run calibrates sizes
+    std::unique_ptr<SequenceBinCollector> sets;  // null unless the run writes the enzyme-set table
 };
 
 // The lineages of the taxonomy files, when the run names any.
@@ -116,7 +118,8 @@ struct CommitSinks {
                     ? std::make_unique<TaxonTally>(statistics.nF, statistics.nR, statistics.nE)
                     : nullptr),
           table(CreateSequenceTable(run)),
-          members(CreateMemberFragments(run))
+          members(CreateMemberFragments(run)),
+          sets(CreateSequenceBinCollector(run))
     {
     }
 
@@ -128,6 +131,7 @@ struct CommitSinks {
         outputs.Taxa = tally.get();
         outputs.Table = table.get();
         outputs.Members = outputs.Lineage != nullptr ? members.get() : nullptr;
+        outputs.Sets = outputs.Lineage != nullptr ? sets.get() : nullptr;
         return outputs;
     }
 
@@ -150,6 +154,7 @@ struct CommitSinks {
     std::unique_ptr<TaxonTally> tally;
     std::unique_ptr<SequenceTable> table;
     std::unique_ptr<MemberFragments> members;
+    std::unique_ptr<SequenceBinCollector> sets;
 };
 
 CollectedInput CollectStatistics(Run& run, RunStatistics& statistics)
@@ -171,7 +176,8 @@ CollectedInput CollectStatistics(Run& run, RunStatistics& statistics)
     }
     loop.ProcessFiles(run.Parameters.Input.DNA_File_Names);
     TaxonCounts taxa = sinks.Finish();
-    return {loop.Outcome(), loop.Files(), std::move(taxa), sinks.lineage.MissingIds(), std::move(sinks.members)};
+    return {loop.Outcome(), loop.Files(), std::move(taxa), sinks.lineage.MissingIds(), std::move(sinks.members),
+            std::move(sinks.sets)};
 }
 
 }  // namespace
@@ -191,5 +197,6 @@ int RunAnalysis(Run& run)
     // see them only when one of them asks.
     TaxonCounts taxa = RunCountsTaxa(run.Parameters) ? std::move(input.taxa) : TaxonCounts{};
     const ReportModel model = BuildRunReportModel(run.Items, std::move(statistics), std::move(taxa));
-    return FinishRun(run, model, models, input.outcome, input.files, start);
+    const std::vector<EnzymeSetRow> sets = RankRunEnzymeSets(run, model, std::move(input.sets));
+    return FinishRun(run, model, models, sets, input.outcome, input.files, start);
 }

@@ -1,6 +1,7 @@
 #include "app/run/RunFinish.h"
 
 #include "app/html/HtmlText.h"
+#include "app/outputs/RunEnzymeSets.h"
 #include "app/outputs/RunHtmlReport.h"
 #include "app/outputs/RunReports.h"
 #include "app/run/RunStreams.h"
@@ -22,12 +23,14 @@ bool TellInputFailures(std::ostream& transcript, const InputOutcome& outcome)
 
 }  // namespace
 
-int FinishRun(Run& run, const ReportModel& model, const EndSizeModels& models, const InputOutcome& outcome,
+int FinishRun(Run& run, const ReportModel& model, const EndSizeModels& models, const std::vector<EnzymeSetRow>& sets,
+              const InputOutcome& outcome,
               const std::vector<InputFileRecords>& files, std::chrono::steady_clock::time_point start)
 {
     WriteRunReports(run, model, models, run.TranscriptStream);
+    WriteRunEnzymeSets(run, model, sets);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    WriteRunHtmlReport(run, model, models,
+    WriteRunHtmlReport(run, model, models, sets,
                        RunSummaryOf(run, model, outcome, files, FixedText(elapsed.count(), 1) + " s"));
     const bool failed = TellInputFailures(run.TranscriptStream, outcome);
     if (run.ParameterFile.Interactive) {

@@ -24,6 +24,7 @@ void SequenceCommit::Describe(const NucDNA& record, const SequenceResult& result
     if (outputs_.Taxa != nullptr) outputs_.Taxa->Add(outputs_.Lineage->Taxon(), result);
     if (outputs_.Table != nullptr) outputs_.Table->Write(place, *outputs_.Lineage, result);
     if (outputs_.Members != nullptr) outputs_.Members->Add(outputs_.Lineage->Id(), result);
+    if (outputs_.Sets != nullptr) outputs_.Sets->Add(outputs_.Lineage->Taxon(), result);
 }
 
 // The run's T-RF histograms are far larger than the cache and each addition

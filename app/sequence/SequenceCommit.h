@@ -7,6 +7,7 @@
 // output is the same whoever evaluated them.
 
 #include "app/calibration/MemberFragments.h"
+#include "app/enzyme_sets/SequenceBins.h"
 #include "app/sequence/GroupedAmpliconFiles.h"
 #include "app/sequence/RecordPlace.h"
 #include "app/sequence/RunStatistics.h"
@@ -32,6 +33,7 @@ struct SequenceOutputs {
     TaxonTally* Taxa = nullptr;      // null: no taxa counted; needs Lineage
     SequenceTable* Table = nullptr;  // null: no sequence table; needs Lineage
     MemberFragments* Members = nullptr;  // null: no calibration; needs Lineage
+    SequenceBinCollector* Sets = nullptr;  // null: no enzyme-set table; needs Lineage
 };
 
 class SequenceCommit {

@@ -48,6 +48,7 @@ void AddTables(const RunParameters& p, std::vector<NamedOutput>& outputs)
     Add(outputs, "Profile_Matches_File_Name", "", p.ObservedProfiles.Profile_Matches_File_Name);
     Add(outputs, "Profile_Summary_File_Name", "", p.ObservedProfiles.Profile_Summary_File_Name);
     Add(outputs, "Calibration_Output_File_Name", "", p.ObservedProfiles.Calibration_Output_File_Name);
+    Add(outputs, "Enzyme_Sets_Output_File_Name", "", p.EnzymeSets.Enzyme_Sets_Output_File_Name);
 }
 
 bool IsBareName(const std::string& name)

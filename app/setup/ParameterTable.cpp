@@ -197,6 +197,17 @@ void RegisterInputLimitParameters(TxtParamChain& chain, InputLimitParameters& p)
     chain.AddParam("Max_Record_Length", title, 13, 250000000, p.Max_Record_Length, Optional, nullptr);
 }
 
+// Which two or three enzymes digesting the same product tell the most taxa
+// apart.
+void RegisterEnzymeSetParameters(TxtParamChain& chain, EnzymeSetParameters& p)
+{
+    const char* const title = "Enzyme sets";
+    chain.AddParam("Enzyme_Sets_Output_File_Name", title, 14, std::string(), p.Enzyme_Sets_Output_File_Name,
+                   Optional);
+    chain.AddParam("Enzyme_Set_Max_Size", title, 14, 2, p.Enzyme_Set_Max_Size, Optional, nullptr);
+    chain.AddParam("Enzyme_Sets_Per_Pair", title, 14, 20, p.Enzyme_Sets_Per_Pair, Optional, nullptr);
+}
+
 }  // namespace
 
 void RegisterRunParameters(TxtParamChain& chain, RunParameters& parameters)
@@ -214,4 +225,5 @@ void RegisterRunParameters(TxtParamChain& chain, RunParameters& parameters)
     RegisterPrimerRuleParameters(chain, parameters.PrimerRules, parameters.Matching);
     RegisterObservedProfileParameters(chain, parameters.ObservedProfiles);
     RegisterInputLimitParameters(chain, parameters.InputLimits);
+    RegisterEnzymeSetParameters(chain, parameters.EnzymeSets);
 }

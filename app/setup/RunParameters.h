@@ -137,6 +137,13 @@ struct InputLimitParameters {
     std::int32_t Max_Record_Length = 0;  // letters; 0: no limit
 };
 
+// 14: Enzyme sets
+struct EnzymeSetParameters {
+    std::string Enzyme_Sets_Output_File_Name;
+    std::int32_t Enzyme_Set_Max_Size = 0;   // enzymes in the largest set, 1 to 4
+    std::int32_t Enzyme_Sets_Per_Pair = 0;  // rows per primer pair and end; 0: all
+};
+
 struct RunParameters {
     InputParameters Input;
     PrimerParameters Primers;
@@ -151,6 +158,7 @@ struct RunParameters {
     PrimerRuleParameters PrimerRules;
     ObservedProfileParameters ObservedProfiles;
     InputLimitParameters InputLimits;
+    EnzymeSetParameters EnzymeSets;
     // The matching rules as written, bound field by field from three
     // categories: Primer_Mismatches, Primer_Levenshtein,
     // Primer_Insertion_Cost, Primer_Deletion_Cost, Primer_Wrong_Code_Cost,

@@ -28,7 +28,8 @@ bool RunTalliesTaxa(const RunParameters& p)
 
 bool RunNeedsLineages(const RunParameters& p)
 {
-    return RunTalliesTaxa(p) || !p.Taxonomy.Sequence_Table_File_Name.empty();
+    return RunTalliesTaxa(p) || !p.Taxonomy.Sequence_Table_File_Name.empty() ||
+           !p.EnzymeSets.Enzyme_Sets_Output_File_Name.empty();
 }
 
 // A merge reads no sequence and looks up no lineage.
@@ -58,7 +59,8 @@ void TellMissingTaxonomyIds(std::ostream& transcript, std::uint64_t missing)
 // The statistics file alone tells nobody about taxa; the merge of it does.
 bool RunTellsUnclassifiedShare(const RunParameters& p)
 {
-    return RunCountsTaxa(p) || !p.Taxonomy.Sequence_Table_File_Name.empty();
+    return RunCountsTaxa(p) || !p.Taxonomy.Sequence_Table_File_Name.empty() ||
+           !p.EnzymeSets.Enzyme_Sets_Output_File_Name.empty();
 }
 
 UnclassifiedShare UnclassifiedShareOf(const TaxonCounts& taxa)

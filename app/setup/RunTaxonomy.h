@@ -20,7 +20,7 @@ bool RunCountsTaxa(const RunParameters& parameters);
 // statistics file carries them.
 bool RunTalliesTaxa(const RunParameters& parameters);
 // True when the run needs each record's lineage: it tallies taxa, or
-// writes the sequence table.
+// writes the sequence table or the enzyme-set table.
 bool RunNeedsLineages(const RunParameters& parameters);
 // Set-up: the lineages of Taxonomy_File_Names when the run needs lineages,
 // else none; a file that does not open or a malformed line throws a

@@ -1,5 +1,6 @@
 #include "app/setup/SetUp.h"
 
+#include "app/enzyme_sets/EnzymeSetSettings.h"
 #include "app/setup/Run.h"
 #include "app/setup/InputFiles.h"
 #include "app/setup/MatchSettings.h"
@@ -10,6 +11,7 @@
 #include "app/setup/RunTaxonomy.h"
 #include "params/TxtParamExcept.h"
 #include "util/ConsoleUtils.h"
+#include "util/RunError.h"
 
 #include <algorithm>
 #include <iostream>
@@ -74,6 +76,7 @@ PrimerEnzymeParameters NormaliseParameters(RunParameters& p)
     RaiseTo(p.PrimerRules.Min_Amplicon_Length, 0);
     RaiseTo(p.PrimerRules.Max_Amplicon_Length, 0);
     RaiseTo(p.InputLimits.Max_Record_Length, 0);
+    RaiseTo(p.EnzymeSets.Enzyme_Sets_Per_Pair, 0);
     return CountedMatchSettings(p.Matching);
 }
 
@@ -98,8 +101,23 @@ void CheckAcceptedGrouping(const OutputParameters& outputs)
 // reads.
 void CheckResolvingPowerSettings(const RunParameters& p)
 {
-    if (p.ResolvingPower.Resolution_Output_File_Name.empty() && p.HtmlReport.Html_Report_File_Name.empty()) return;
+    if (p.ResolvingPower.Resolution_Output_File_Name.empty() && p.HtmlReport.Html_Report_File_Name.empty() &&
+        p.EnzymeSets.Enzyme_Sets_Output_File_Name.empty())
+        return;
     CheckResolutionSettings(RunResolutionSettings(p.ResolvingPower));
+}
+
+// The enzyme sets count every sequence's T-RFs under all enzymes at once: a
+// statistics file keeps only their histograms, one enzyme at a time.
+void CheckEnzymeSetSettings(const RunParameters& p)
+{
+    if (p.EnzymeSets.Enzyme_Sets_Output_File_Name.empty()) return;
+    if (!p.ScaleOut.Merge_Statistics_Files.empty())
+        throw RunError("ERROR: Enzyme_Sets_Output_File_Name is given with Merge_Statistics_Files: the enzyme-set "
+                       "table needs the sequences (each one's T-RFs under every enzyme), which statistics files do "
+                       "not keep; name it in a run over the DNA files.");
+    CheckEnzymeSetMaxSize(p.EnzymeSets.Enzyme_Set_Max_Size);
+    CheckEnzymeSetWindow(RunResolutionSettings(p.ResolvingPower));
 }
 
 // Every combination of values, before anything is read or created.
@@ -109,6 +127,7 @@ void CheckParameterCombinations(const RunParameters& parameters)
     CheckResolvingPowerSettings(parameters);
     CheckAmpliconLengthLimits(parameters.PrimerRules);
     CheckObservedProfileSettings(parameters);
+    CheckEnzymeSetSettings(parameters);
     CheckOutputNames(parameters);
 }
 
@@ -164,6 +183,9 @@ void ProcessParams(Run& run, int argc, const char* const* argv, CreatedDirectori
         run.Sequences = OpenSequenceOutputs(run.Parameters.Outputs, run.ResultsDirectory, created);
     run.Items = DefinePrimersAndEnzymes(run.Parameters, run.TranscriptStream, logDirectory);
     CheckGroupedFileNames(run.Parameters.Outputs, run.Items);
+    if (!run.Parameters.EnzymeSets.Enzyme_Sets_Output_File_Name.empty())
+        CheckEnzymeSetCount(static_cast<std::size_t>(run.Parameters.EnzymeSets.Enzyme_Set_Max_Size),
+                            run.Items.Enzymes.size());
     run.Profiles = ResolveObservedProfiles(std::move(run.Profiles), run.Parameters.ObservedProfiles, run.Items);
     TellObservedProfileNotes(run.Profiles, run.Items, run.TranscriptStream);
     std::cout << SetupSeparator;
