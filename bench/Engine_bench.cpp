@@ -8,6 +8,7 @@
 #include "app/sequence/RunStatistics.h"
 #include "app/sequence/MatchingEngine.h"
 #include "app/sequence/SequenceCommit.h"
+#include "app/sequence/SequenceTally.h"
 #include "app/sequence/SequenceEvaluator.h"
 #include "nucleotide/FastaReader.h"
 #include "nucleotide/NucDNA.h"
@@ -87,15 +88,16 @@ void BM_Evaluate(benchmark::State& state, int workload, bool indexedEngine)
     const RunItems items{forward, reverse, enzymes};
     SequenceMatcher matcher = MakeSequenceMatcher(
         w.parameters, items, indexedEngine ? SequenceMatcher::Engine::Indexed : SequenceMatcher::Engine::Reference);
-    RunStatistics statistics(forward.size(), reverse.size(), enzymes.size());
+    SequenceTally tally(TallySettings{forward.size(), reverse.size(), enzymes.size()});
     SequenceOutputs outputs;
     SequenceEvaluator evaluator(items, EvaluationSettings(), matcher);
-    SequenceCommit commit(outputs, statistics);
+    SequenceCommit commit(outputs, reverse.size());
     SequenceResult result;
     std::int64_t sequences = 0;
     for (auto _ : state) {
         for (const NucDNA& gene : genes) {
             evaluator.Evaluate(gene, result);
+            tally.Count(gene, result, 0);
             commit.Commit(gene, result);
         }
         sequences += static_cast<std::int64_t>(genes.size());

@@ -146,9 +146,19 @@ void WriteCells(std::ostream& out, const DNA_Out_Format& format, const NucDNA& r
         sink.Flush();
         return;
     }
-    for (; first != last; ++first) {
+    // Most cells have no blank run after them (every cell of an unaligned
+    // record): a run of such cells goes a line at a time, as without
+    // blanks, and only a cell with blanks after it goes letter by letter.
+    // Writing the sequence files was a tenth of W9 over SILVA (the
+    // committing thread's second cost after reading; scripts/bench.sh).
+    while (first != last) {
+        const SeqCell* blank = first;
+        while (blank != last && CellBlanks(*blank) == 0) ++blank;
+        while (first != blank) first += sink.LettersOfLine(letters, first, static_cast<std::size_t>(blank - first));
+        if (first == last) break;
         sink.Letter(letters[CellNuc(*first) & 0x1F]);
         sink.BlankRun(CellBlanks(*first));
+        ++first;
     }
     sink.Flush();
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end benchmark of the matching engines, run from anywhere:
 #
-#   scripts/bench.sh [--reference-w6] [--skip-peers] [--threads-only]
+#   scripts/bench.sh [--reference-w6] [--skip-peers] [--threads-only] [--silva-only]
 #
 # Builds quorin (Release) and runs, over ../shared/data/16S (relative to
 # the project root; a clone alone does not carry it, and the script stops
@@ -45,6 +45,16 @@
 # highest peak. The closing lines give the speed-ups over one thread, W9
 # against the floor, and the peak memory against one thread.
 #
+# SILVA rows (run alone with --silva-only): the 204,065 SSU sequences
+# (300 Mbp) of the SILVA release Debian's ncbi-rrna-data ships as a BLAST
+# database, written as FASTA by `blastdbcmd -db
+# /usr/share/ncbi/data/SSURef_93.fasta -entry all` (ncbi-blast+; both
+# packages installed when missing, the FASTA kept in the bench folder):
+# `seqkit seq -j 1 -s` over it, then W1 and W9 on it with Threads 1 and 2,
+# best of three each, checked to leave the same results. The closing lines
+# give Threads 2 against Threads 1 in wall time, CPU time and peak memory,
+# and W9 with Threads 2 (every core of a 2-core machine) against seqkit.
+#
 # Each row gives wall time, CPU time (user + system), sequences per second
 # (by wall time) and peak resident memory, from /usr/bin/time -v, and the
 # reference-to-indexed ratios of wall and CPU time (on a busy machine the
@@ -62,12 +72,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 reference_w6=no
 peers=yes
 threads_only=no
+silva_only=no
 for option in "$@"; do
   case "$option" in
     --reference-w6) reference_w6=yes ;;
     --skip-peers) peers=no ;;
     --threads-only) threads_only=yes ;;
-    *) echo "usage: scripts/bench.sh [--reference-w6] [--skip-peers] [--threads-only]" >&2; exit 2 ;;
+    --silva-only) silva_only=yes ;;
+    *) echo "usage: scripts/bench.sh [--reference-w6] [--skip-peers] [--threads-only] [--silva-only]" >&2; exit 2 ;;
   esac
 done
 
@@ -204,14 +216,14 @@ reader_rows() {
   done
 }
 
-# seqkit parsing the W6 file on one thread, output discarded: the floor a
-# reader of the same bytes cannot go below. Prints "wall cpu peak" or
-# nothing when seqkit is missing.
+# seqkit parsing a file ($1, default the W6 file) on one thread, output
+# discarded: the floor a reader of the same bytes cannot go below. Prints
+# "wall cpu peak" or nothing when seqkit is missing.
 parse_floor() {
   command -v seqkit >/dev/null || return 0
   local dir="$work/floor"
   mkdir -p "$dir"
-  /usr/bin/time -v seqkit seq -j 1 -s "$w6" > /dev/null 2> "$dir/time.txt"
+  /usr/bin/time -v seqkit seq -j 1 -s "${1:-$w6}" > /dev/null 2> "$dir/time.txt"
   measures "$dir/time.txt"
 }
 
@@ -227,13 +239,16 @@ best_run() {
   echo "$best $highest"
 }
 
-# A workload with Threads 1, 2 and 0, best of three runs each; rows, then
-# "wall1 wall2 wall0 peak1 peak2 peak0".
+# A workload with Threads 1, 2 and 0 (or the counts of $thread_counts),
+# best of three runs each; rows, then "wall1 wall2 wall0 peak1 peak2
+# peak0" and, when $with_cpu is set, "cpu1 cpu2 cpu0".
+thread_counts="1 2 0"
+with_cpu=""
 threads_workload() {
   local name=$1 input=$2; shift 2
-  local sequences threads wall cpu peak same walls="" peaks=""
+  local sequences threads wall cpu peak same walls="" peaks="" cpus=""
   sequences=$(grep -c '^>' "$input")
-  for threads in 1 2 0; do
+  for threads in $thread_counts; do
     read -r wall cpu peak < <(best_run "$name-t$threads" "$(parameters "$input" "$@" "Threads $threads")")
     same=identical
     if [ "$threads" != 1 ]; then
@@ -244,8 +259,9 @@ threads_workload() {
     row "$name" "Threads $threads" "$sequences" "$wall" "$cpu" "$peak" "" "" "$same against Threads 1" >&2
     walls="$walls $wall"
     peaks="$peaks $peak"
+    cpus="$cpus $cpu"
   done
-  echo "$walls $peaks"
+  echo "$walls $peaks${with_cpu:+ $cpus}"
 }
 
 w9_lines=('Forward_Primers "27F 338F 515F"' 'Reverse_Primers "1492R 926R 806R"'
@@ -279,6 +295,53 @@ threads_section() {
     fi
   } | tee -a "$summary"
 }
+
+# ---- SILVA ----
+
+# The SILVA FASTA, extracted from Debian's BLAST database once.
+silva_fasta() {
+  local fasta="$work/silva.SSURef_93.fasta"
+  if [ ! -s "$fasta" ]; then
+    bash "$root/scripts/install-deps.sh" ncbi-rrna-data ncbi-blast+ >&2
+    blastdbcmd -db /usr/share/ncbi/data/SSURef_93.fasta -entry all > "$fasta.part"
+    mv "$fasta.part" "$fasta"
+  fi
+  echo "$fasta"
+}
+
+silva_section() {
+  local silva floor_wall="" floor_cpu floor_peak r1 r9
+  silva=$(silva_fasta)
+  read -r floor_wall floor_cpu floor_peak < <(parse_floor "$silva") || true
+  [ -n "$floor_wall" ] &&
+    row floor-SILVA "seqkit seq -j 1 -s" "$(grep -c '^>' "$silva")" "$floor_wall" "$floor_cpu" "$floor_peak" "" "" \
+      "parse only"
+  thread_counts="1 2" with_cpu=yes
+  r1=$(threads_workload W1-SILVA "$silva")
+  r9=$(threads_workload W9-SILVA "$silva" "${w9_lines[@]}")
+  thread_counts="1 2 0" with_cpu=""
+  {
+    echo
+    for pair in "W1-SILVA $r1" "W9-SILVA $r9"; do
+      set -- $pair
+      awk -v n="$1" -v w1="$2" -v w2="$3" -v p1="$4" -v p2="$5" -v c1="$6" -v c2="$7" \
+        'BEGIN { printf "%s: Threads 2 %.2fx as fast as Threads 1 (wall), CPU time %.2fx, peak memory %.2fx\n",
+                 n, w1 / w2, c2 / c1, p2 / p1 }'
+    done
+    if [ -n "$floor_wall" ]; then
+      set -- $r9
+      awk -v w2="$2" -v f="$floor_wall" \
+        'BEGIN { printf "W9-SILVA with Threads 2 takes %.1fx the parse floor (seqkit seq -j 1 -s)\n", w2 / f }'
+    fi
+  } | tee -a "$summary"
+}
+
+if [ "$silva_only" = yes ]; then
+  silva_section
+  echo
+  cat "$summary"
+  exit 0
+fi
 
 if [ "$threads_only" = yes ]; then
   threads_section
@@ -400,6 +463,7 @@ if [ "$peers" = yes ]; then
 fi
 
 threads_section
+silva_section
 
 # W6 against W1 with the indexed engine: time per sequence and peak memory.
 read -r n1 wall1 cpu1 peak1 <<< "$W1_indexed"

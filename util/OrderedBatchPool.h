@@ -80,6 +80,13 @@ public:
         return slot.batch;
     }
 
+    // The workers, for what they kept of the batches they processed: read
+    // only while InFlight() == 0. A worker touches its state only while it
+    // processes a batch, and the lock taken by Oldest() orders that before
+    // this read.
+    std::size_t WorkerCount() const { return workers_.size(); }
+    Worker& WorkerAt(std::size_t i) { return *workers_[i]; }
+
     // Gives the batch returned by Oldest() back for filling.
     void Recycle()
     {

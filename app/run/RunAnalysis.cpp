@@ -14,11 +14,13 @@
 #include "app/sequence/SequenceCommit.h"
 #include "app/sequence/SequenceEvaluator.h"
 #include "app/sequence/SequenceLoop.h"
+#include "app/sequence/SequenceTally.h"
 #include "app/sequence/parallel/EvaluationPool.h"
 #include "app/setup/RunTaxonomy.h"
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -95,6 +97,7 @@ std::unique_ptr<SequenceTable> CreateSequenceTable(const Run& run)
 struct CollectedInput {
     InputOutcome outcome;
     std::vector<InputFileRecords> files;
+    RunStatistics statistics;
     TaxonCounts taxa;  // empty unless the run tallies taxa
     std::uint64_t missingTaxonomyIds = 0;
     std::unique_ptr<MemberFragments> members;  // null unless the run calibrates sizes
@@ -107,16 +110,26 @@ const TaxonomyTable* RunLineages(const Run& run)
     return run.Parameters.Taxonomy.Taxonomy_File_Names.empty() ? nullptr : &run.Lineages;
 }
 
-// What the commit writes besides the statistics and the routed sequences,
-// owned for the length of the loop; each is null when not wanted.
+// What every evaluating thread counts.
+TallySettings RunTallySettings(const Run& run)
+{
+    TallySettings settings;
+    settings.ForwardCount = run.Items.Forward.size();
+    settings.ReverseCount = run.Items.Reverse.size();
+    settings.EnzymeCount = run.Items.Enzymes.size();
+    settings.CountTaxa = RunTalliesTaxa(run.Parameters);
+    settings.Taxonomy = RunLineages(run);
+    settings.Rank = static_cast<std::size_t>(run.Parameters.Taxonomy.Taxonomy_Rank);
+    return settings;
+}
+
+// What the commit writes besides the routed sequences, owned for the
+// length of the loop; each is null when not wanted.
 struct CommitSinks {
-    CommitSinks(Run& run, const RunStatistics& statistics)
+    explicit CommitSinks(Run& run)
         : run_(run),
           grouped(CreateGroupFiles(run)),
           lineage(RunLineages(run), static_cast<std::size_t>(run.Parameters.Taxonomy.Taxonomy_Rank)),
-          tally(RunTalliesTaxa(run.Parameters)
-                    ? std::make_unique<TaxonTally>(statistics.nF, statistics.nR, statistics.nE)
-                    : nullptr),
           table(CreateSequenceTable(run)),
           members(CreateMemberFragments(run)),
           sets(CreateSequenceBinCollector(run))
@@ -127,57 +140,71 @@ struct CommitSinks {
     {
         SequenceOutputs outputs = RunOutputs(run_);
         outputs.Grouped = grouped.get();
-        outputs.Lineage = RunNeedsLineages(run_.Parameters) ? &lineage : nullptr;
-        outputs.Taxa = tally.get();
+        // Calibration members are kept only when the run reads lineages.
+        outputs.Members = RunNeedsLineages(run_.Parameters) ? members.get() : nullptr;
         outputs.Table = table.get();
-        outputs.Members = outputs.Lineage != nullptr ? members.get() : nullptr;
-        outputs.Sets = outputs.Lineage != nullptr ? sets.get() : nullptr;
+        outputs.Sets = RunNeedsLineages(run_.Parameters) ? sets.get() : nullptr;
+        outputs.Lineage = outputs.Table != nullptr || outputs.Members != nullptr || outputs.Sets != nullptr
+                              ? &lineage
+                              : nullptr;
         return outputs;
     }
 
-    // Flushes and closes the files; the taxa move out.
-    TaxonCounts Finish()
+    // Flushes and closes the files, and tells what the lineages of the
+    // records showed: the tallies' when they read them, else the commit's.
+    void Finish(const std::optional<RecordLineage>& tallied)
     {
         if (grouped) grouped->FlushAll();
         if (table) table->Close();
-        TellMissingTaxonomyIds(run_.TranscriptStream, lineage.MissingIds());
+        const RecordLineage& read = tallied ? *tallied : lineage;
+        TellMissingTaxonomyIds(run_.TranscriptStream, read.MissingIds());
         if (RunTellsUnclassifiedShare(run_.Parameters))
             TellUnclassifiedShare(run_.TranscriptStream,
-                                  {lineage.Records(), lineage.Unclassified(), lineage.UnclassifiedExamples()},
+                                  {read.Records(), read.Unclassified(), read.UnclassifiedExamples()},
                                   static_cast<std::size_t>(run_.Parameters.Taxonomy.Taxonomy_Rank));
-        return tally ? tally->TakeCounts() : TaxonCounts{};
+        missingIds = read.MissingIds();
     }
 
     Run& run_;
     std::unique_ptr<GroupedAmpliconFiles> grouped;
     RecordLineage lineage;
-    std::unique_ptr<TaxonTally> tally;
     std::unique_ptr<SequenceTable> table;
     std::unique_ptr<MemberFragments> members;
     std::unique_ptr<SequenceBinCollector> sets;
+    std::uint64_t missingIds = 0;
 };
 
-CollectedInput CollectStatistics(Run& run, RunStatistics& statistics)
+// Runs the loop; the statistics and taxa are counted by each evaluating
+// thread and added up once, here, in a fixed order.
+CollectedInput CollectStatistics(Run& run)
 {
-    CommitSinks sinks(run, statistics);
+    CommitSinks sinks(run);
     SequenceOutputs outputs = sinks.Outputs();
     const RunItems items{run.Items.Forward, run.Items.Reverse, run.Items.Enzymes};
     const EvaluationSettings settings = RunEvaluationSettings(run);
+    const TallySettings tallying = RunTallySettings(run);
     SequenceMatcher matcher = MakeSequenceMatcher(run.CountedMatching, items, RequestedEngine());
     SequenceEvaluator evaluator(items, settings, matcher);
-    SequenceCommit commit(outputs, statistics);
-    SequenceLoop loop(evaluator, commit, RunSequenceReading(run), run.TranscriptStream);
+    SequenceTally tally(tallying);
+    SequenceCommit commit(outputs, run.Items.Reverse.size());
+    SequenceLoop loop(evaluator, tally, commit, RunSequenceReading(run), run.TranscriptStream);
     // One thread keeps the loop as it always was: no batches, no hand-over.
     const std::size_t threads = EvaluationThreads(run.Parameters.Performance.Threads);
     std::unique_ptr<EvaluationPool> pool;
     if (threads > 1) {
-        pool = MakeEvaluationPool(threads, run.CountedMatching, items, settings, RequestedEngine());
+        pool = MakeEvaluationPool(threads, run.CountedMatching, items, settings, RequestedEngine(), tallying);
         loop.EvaluateInParallel(*pool);
     }
     loop.ProcessFiles(run.Parameters.Input.DNA_File_Names);
-    TaxonCounts taxa = sinks.Finish();
-    return {loop.Outcome(), loop.Files(), std::move(taxa), sinks.lineage.MissingIds(), std::move(sinks.members),
-            std::move(sinks.sets)};
+    std::vector<SequenceTally*> tallies{&tally};
+    if (pool) {
+        const std::vector<SequenceTally*> workers = WorkerTallies(*pool);
+        tallies.insert(tallies.end(), workers.begin(), workers.end());
+    }
+    TallySum sum = AddTallies(tallies);
+    sinks.Finish(sum.Lineages);
+    return {loop.Outcome(),  loop.Files(), std::move(sum.Statistics), std::move(sum.Taxa), sinks.missingIds,
+            std::move(sinks.members), std::move(sinks.sets)};
 }
 
 }  // namespace
@@ -186,17 +213,16 @@ int RunAnalysis(Run& run)
 {
     if (!run.Parameters.ScaleOut.Merge_Statistics_Files.empty()) return RunMergedAnalysis(run);
     const auto start = std::chrono::steady_clock::now();
-    RunStatistics statistics(run.Items.Forward.size(), run.Items.Reverse.size(), run.Items.Enzymes.size());
-    CollectedInput input = CollectStatistics(run, statistics);
+    CollectedInput input = CollectStatistics(run);
     const EndSizeModels models = CalibrateRunSizes(run, input.members.get());
     StatisticsHeader header = RunStatisticsHeader(run);
     header.Files = input.files;
     header.MissingTaxonomyIds = input.missingTaxonomyIds;
-    WriteRunStatisticsFile(run, header, statistics, input.taxa);
+    WriteRunStatisticsFile(run, header, input.statistics, input.taxa);
     // A statistics file always carries the taxa; the reports and the page
     // see them only when one of them asks.
     TaxonCounts taxa = RunCountsTaxa(run.Parameters) ? std::move(input.taxa) : TaxonCounts{};
-    const ReportModel model = BuildRunReportModel(run.Items, std::move(statistics), std::move(taxa));
+    const ReportModel model = BuildRunReportModel(run.Items, std::move(input.statistics), std::move(taxa));
     const std::vector<EnzymeSetRow> sets = RankRunEnzymeSets(run, model, std::move(input.sets));
     return FinishRun(run, model, models, sets, input.outcome, input.files, start);
 }

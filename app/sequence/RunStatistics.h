@@ -1,7 +1,7 @@
 #pragma once
 // The counters and length histograms of one run, filled by the sequence
-// loop and read by the reports. Every table is laid out with the forward
-// primer outermost and the enzyme innermost:
+// tallies of the evaluating threads and read by the reports. Every table
+// is laid out with the forward primer outermost and the enzyme innermost:
 //   pair index          p = f*nR + r
 //   pair-enzyme index   q = f*nR*nE + r*nE + e
 
@@ -27,6 +27,11 @@ struct RunStatistics {
           ReverseUncut(nF * nR * nE, 0)
     {
     }
+
+    // Adds every counter and histogram of `other`, which has the same shape.
+    // Sums do not depend on the order of additions, so statistics counted
+    // in parts (threads, shards) add up to those of one pass.
+    void Add(const RunStatistics& other);
 
     std::size_t PairIndex(std::size_t f, std::size_t r) const { return f * nR + r; }
     std::size_t PairEnzymeIndex(std::size_t f, std::size_t r, std::size_t e) const { return (f * nR + r) * nE + e; }

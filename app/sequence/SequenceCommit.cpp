@@ -2,8 +2,8 @@
 
 #include "nucleotide/SequenceWriter.h"
 
-SequenceCommit::SequenceCommit(SequenceOutputs& outputs, RunStatistics& statistics)
-    : outputs_(outputs), statistics_(statistics)
+SequenceCommit::SequenceCommit(SequenceOutputs& outputs, std::size_t reverseCount)
+    : outputs_(outputs), reverseCount_(reverseCount)
 {
 }
 
@@ -11,7 +11,6 @@ void SequenceCommit::Commit(const NucDNA& record, const SequenceResult& result, 
 {
     WriteGrouped(record, result);
     Route(record, result);
-    Count(result);
     Describe(record, result, place);
 }
 
@@ -21,38 +20,9 @@ void SequenceCommit::Describe(const NucDNA& record, const SequenceResult& result
 {
     if (outputs_.Lineage == nullptr) return;
     outputs_.Lineage->Read(record.Title());
-    if (outputs_.Taxa != nullptr) outputs_.Taxa->Add(outputs_.Lineage->Taxon(), result);
     if (outputs_.Table != nullptr) outputs_.Table->Write(place, *outputs_.Lineage, result);
     if (outputs_.Members != nullptr) outputs_.Members->Add(outputs_.Lineage->Id(), result);
     if (outputs_.Sets != nullptr) outputs_.Sets->Add(outputs_.Lineage->Taxon(), result);
-}
-
-// The run's T-RF histograms are far larger than the cache and each addition
-// of a sequence hits another one: made back to back here, after the
-// searches rather than between them, the additions overlap their misses.
-void SequenceCommit::Count(const SequenceResult& result)
-{
-    ++statistics_.Sequences;
-    for (const AmpliconResult& amplicon : result.Amplicons) {
-        if (!amplicon.Counted) continue;
-        const std::size_t pair = statistics_.PairIndex(amplicon.Forward, amplicon.Reverse);
-        ++statistics_.PairMatches[pair];
-        statistics_.AmpliconHistos[pair].Add(amplicon.Length);
-        for (std::size_t e = 0; e < statistics_.nE; ++e) {
-            const FragmentResult& fragments = result.FragmentsOf(amplicon, e);
-            const std::size_t q = statistics_.PairEnzymeIndex(amplicon.Forward, amplicon.Reverse, e);
-            if (fragments.Forward >= 0)
-                statistics_.ForwardFragmentHistos[q].Add(static_cast<unsigned>(fragments.Forward));
-            if (fragments.Reverse >= 0)
-                statistics_.ReverseFragmentHistos[q].Add(static_cast<unsigned>(fragments.Reverse));
-            // A cut lies strictly inside the amplicon, so only an uncut
-            // amplicon (Treat_No_Enzyme_As_Full_Hit) gives a T-RF this long.
-            const auto whole = static_cast<std::int64_t>(amplicon.Length);
-            if (fragments.Forward == whole) ++statistics_.ForwardUncut[q];
-            if (fragments.Reverse == whole) ++statistics_.ReverseUncut[q];
-            if (fragments.Any()) ++statistics_.PairEnzymeMatches[q];
-        }
-    }
 }
 
 // Every amplicon found, counted or not, in the order found: an as-read
@@ -62,7 +32,7 @@ void SequenceCommit::WriteGrouped(const NucDNA& record, const SequenceResult& re
 {
     if (outputs_.Grouped == nullptr) return;
     for (const AmpliconResult& amplicon : result.Amplicons) {
-        const std::size_t pair = statistics_.PairIndex(amplicon.Forward, amplicon.Reverse);
+        const std::size_t pair = amplicon.Forward * reverseCount_ + amplicon.Reverse;
         const NucDNA& strand = result.Strand(amplicon.Strand, record);
         const SeqCell* first = strand.SequenceBegin() + 1 + amplicon.Begin;
         WriteEntry(outputs_.Grouped->Buffer(pair), outputs_.AcceptedFormat, strand, first, first + amplicon.Length);

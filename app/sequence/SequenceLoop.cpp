@@ -17,9 +17,9 @@ std::string ShownName(const std::string& fileName)
 
 }  // namespace
 
-SequenceLoop::SequenceLoop(SequenceEvaluator& evaluator, SequenceCommit& commit, const SequenceReading& reading,
-                           std::ostream& transcript)
-    : evaluator_(evaluator), commit_(commit), reading_(reading), transcript_(transcript)
+SequenceLoop::SequenceLoop(SequenceEvaluator& evaluator, SequenceTally& tally, SequenceCommit& commit,
+                           const SequenceReading& reading, std::ostream& transcript)
+    : evaluator_(evaluator), tally_(tally), commit_(commit), reading_(reading), transcript_(transcript)
 {
     reader_.SetConversionTable(SequenceLetterTable(reading.MaxDegeneration, reading.UAsT));
     reader_.SetMaxLetters(reading.MaxRecordLength);
@@ -91,6 +91,7 @@ void SequenceLoop::ReadRecordsOneByOne(const std::string& shownName, FileProgres
         if (working_.LetterCount() == 0) continue;
         CountEvaluated(progress);
         evaluator_.Evaluate(working_, result_);
+        tally_.Count(working_, result_, ordinal_++);
         commit_.Commit(working_, result_, RecordPlace{progress.fileName, progress.readCount});
     }
 }
@@ -115,7 +116,7 @@ void SequenceLoop::ReadRecordsInBatches(const std::string& shownName, FileProgre
 bool SequenceLoop::FillBatch(RecordBatch& batch, FileProgress& progress)
 {
     std::istream& input = source_.Stream();
-    batch.Clear();
+    batch.Clear(ordinal_);
     while (input.good() && !batch.Full()) {
         ++progress.readCount;
         NucDNA& record = batch.NextRecord();
@@ -127,8 +128,10 @@ bool SequenceLoop::FillBatch(RecordBatch& batch, FileProgress& progress)
         CountRecordRead(record, valid, input);
         if (!valid)
             batch.AddInvalid(progress.readCount, reader_.Rejection());
-        else if (record.LetterCount() != 0)
+        else if (record.LetterCount() != 0) {
             batch.KeepRecord(progress.readCount);
+            ++ordinal_;
+        }
     }
     return input.good();
 }

@@ -7,26 +7,29 @@
 #include "app/sequence/SequenceCommit.h"
 #include "app/sequence/SequenceEvaluator.h"
 #include "app/sequence/SequenceResult.h"
+#include "app/sequence/SequenceTally.h"
 #include "app/sequence/parallel/EvaluationPool.h"
 #include "nucleotide/FastaReader.h"
 #include "nucleotide/NucDNA.h"
 #include "nucleotide/SequenceSource.h"
 #include "util/ConsoleUtils.h"
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
 
 class SequenceLoop {
 public:
-    // Each record is evaluated, then committed before the next is read.
-    SequenceLoop(SequenceEvaluator& evaluator, SequenceCommit& commit, const SequenceReading& reading,
-                 std::ostream& transcript);
+    // Each record is evaluated, counted in `tally`, then committed before
+    // the next is read.
+    SequenceLoop(SequenceEvaluator& evaluator, SequenceTally& tally, SequenceCommit& commit,
+                 const SequenceReading& reading, std::ostream& transcript);
 
-    // From now on records are read in batches and evaluated by `pool`'s
-    // threads instead of `evaluator`, and still committed here, one at a
-    // time in input order: every output and message stays the same. The
-    // pool must outlive the loop's use of it.
+    // From now on records are read in batches and evaluated and counted by
+    // `pool`'s threads instead of `evaluator` and the tally, and still
+    // committed here, one at a time in input order: every output and
+    // message stays the same. The pool must outlive the loop's use of it.
     void EvaluateInParallel(EvaluationPool& pool) { pool_ = &pool; }
 
     // Reads every record of every file, in list order; a file that does not
@@ -69,6 +72,7 @@ private:
     }
 
     SequenceEvaluator& evaluator_;
+    SequenceTally& tally_;
     SequenceCommit& commit_;
     SequenceReading reading_;
     std::ostream& transcript_;
@@ -77,6 +81,7 @@ private:
     NucDNA working_;
     SequenceResult result_;
     unsigned runningTotal_ = 0;
+    std::uint64_t ordinal_ = 0;  // records handed to evaluation so far, over all files
     std::size_t fileCount_ = 0;
     std::vector<std::string> unreadFiles_;
     std::vector<InputFileRecords> files_;

@@ -34,7 +34,6 @@ public:
     TaxonCounts TakeTaxa() { return std::move(taxa_); }
 
 private:
-    void AddCounts(const RunStatistics& shard);
     void AddTaxa(const TaxonCounts& shard);
     std::uint32_t TaxonId(const std::string& name);
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class RecordLineage {
@@ -20,9 +21,15 @@ public:
 
     // Reads the record of `title` (NucDNA::Title()). The views below point
     // into `title` or the taxonomy and stay valid until the next Read.
-    void Read(const std::string& title);
+    // `ordinal`, the record's place among the run's evaluated records,
+    // orders the examples when the counts of several readers are added;
+    // one reader is given its records in ascending order.
+    void Read(const std::string& title, std::uint64_t ordinal = 0);
     // The views would outlive a temporary title.
-    void Read(std::string&&) = delete;
+    void Read(std::string&&, std::uint64_t = 0) = delete;
+    // Adds the counts and examples of `other`, which read other records of
+    // the same run: the examples are still the run's first.
+    void AddCounts(const RecordLineage& other);
 
     std::string_view Id() const { return id_; }
     const std::vector<std::string_view>& Ranks() const { return ranks_; }
@@ -35,7 +42,7 @@ public:
     std::uint64_t Unclassified() const { return unclassified_; }
     // The titles of the first Unclassified records, at most two: what the
     // user is shown when most of a collection gave no lineage.
-    const std::vector<std::string>& UnclassifiedExamples() const { return examples_; }
+    std::vector<std::string> UnclassifiedExamples() const;
 
 private:
     std::string_view LineageOf(const std::string& title);
@@ -48,5 +55,5 @@ private:
     std::uint64_t missingIds_ = 0;
     std::uint64_t records_ = 0;
     std::uint64_t unclassified_ = 0;
-    std::vector<std::string> examples_;
+    std::vector<std::pair<std::uint64_t, std::string>> examples_;  // ordinal, title
 };

@@ -91,8 +91,8 @@ std::string Bins(const LengthHisto& histo)
 
 void EvaluationBench::Evaluate(const std::string& fasta)
 {
-    if (!statistics_) {
-        statistics_ = std::make_unique<RunStatistics>(Forward.size(), Reverse.size(), Enzymes.size());
+    if (!tally_) {
+        tally_ = std::make_unique<SequenceTally>(TallySettings{Forward.size(), Reverse.size(), Enzymes.size()});
         matcher_.emplace(MakeSequenceMatcher(Parameters, RunItems{Forward, Reverse, Enzymes},
                                              SequenceMatcher::Engine::Reference));
     }
@@ -103,7 +103,7 @@ void EvaluationBench::Evaluate(const std::string& fasta)
     outputs_.RejectedFormat = RoutedSequenceFormat(DropBlanksFromRejected);
     outputs_.Grouped = Grouped;
     SequenceEvaluator evaluator(RunItems{Forward, Reverse, Enzymes}, Settings, *matcher_);
-    SequenceCommit commit(outputs_, *statistics_);
+    SequenceCommit commit(outputs_, Reverse.size());
 
     std::istringstream input(fasta);
     FastaReader reader;
@@ -112,6 +112,7 @@ void EvaluationBench::Evaluate(const std::string& fasta)
         ASSERT_TRUE(reader.Read(working_)) << fasta;
         if (working_.LetterCount() == 0) continue;
         evaluator.Evaluate(working_, result_);
+        tally_->Count(working_, result_, ordinal_++);
         commit.Commit(working_, result_);
     }
 }

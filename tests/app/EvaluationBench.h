@@ -5,6 +5,7 @@
 #include "app/sequence/GroupedAmpliconFiles.h"
 #include "app/sequence/RunStatistics.h"
 #include "app/sequence/SequenceCommit.h"
+#include "app/sequence/SequenceTally.h"
 #include "app/sequence/SequenceEvaluator.h"
 #include "app/sequence/SequenceResult.h"
 #include "nucleotide/FastaReader.h"
@@ -80,7 +81,7 @@ public:
     // sequence loop does. The statistics are made at the first call, from
     // the primers and enzymes set by then, and add up over later calls.
     void Evaluate(const std::string& fasta);
-    const RunStatistics& Statistics() const { return *statistics_; }
+    const RunStatistics& Statistics() const { return tally_->Statistics(); }
     // The letter number (from 1) of a mark of the sequence evaluated last,
     // in the orientation searched; 0 for an unset mark.
     std::ptrdiff_t LetterOf(std::size_t mark) const;
@@ -88,7 +89,8 @@ public:
     const SequenceResult& LastResult() const { return result_; }
 
 private:
-    std::unique_ptr<RunStatistics> statistics_;
+    std::unique_ptr<SequenceTally> tally_;
+    std::uint64_t ordinal_ = 0;
     std::optional<SequenceMatcher> matcher_;
     SequenceOutputs outputs_;
     NucDNA working_;

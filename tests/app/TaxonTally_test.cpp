@@ -48,10 +48,10 @@ TEST(TaxonTally, CountsWhatTheStatisticsCount)
     result.Amplicons.push_back({1, 0, Orientation::AsRead, true, 0, 300, 0, 0, 0});
     result.Amplicons.push_back({0, 0, Orientation::AsRead, false, 0, 200, 0, 0, 0});  // not counted
     result.Fragments = {{120, FragmentResult::NoFragment}, {FragmentResult::NoFragment, 80}};
-    tally.Add("Firmicutes", result);
-    tally.Add("Proteobacteria", result);
-    tally.Add("Firmicutes", result);
-    tally.Add("Chloroflexi", SequenceResult());
+    tally.Add("Firmicutes", result, 0);
+    tally.Add("Proteobacteria", result, 1);
+    tally.Add("Firmicutes", result, 2);
+    tally.Add("Chloroflexi", SequenceResult(), 3);
     const TaxonCounts counts = tally.TakeCounts();
 
     EXPECT_EQ(counts.Names, (std::vector<std::string>{"Firmicutes", "Proteobacteria", "Chloroflexi"}));

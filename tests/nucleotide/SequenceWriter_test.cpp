@@ -66,6 +66,12 @@ const WriteCase WriteCaseTable[] = {
     {"NumberFitsBeforeTheWidth", ">id\nAC12GT\n", Format(5, false, false, true), "AC12G\nT"},
     {"EmptyRecordLeadingBlanks", ">id\n---\n", Format(80, false), "---"},
     {"WidthZeroBreaksBeforeEveryCharacter", ">id\nA2C\n", Format(0, false), "\nA\n-\n-\nC"},
+    // Letters without blanks after them go a run at a time, blanks kept.
+    {"LetterRunsWrapBetweenBlanks", ">id\nACGTACG-TT--ACGTACGTA\n", Format(4, false),
+     "ACGT\nACG-\nTT--\nACGT\nACGT\nA"},
+    {"LetterRunLongerThanTheBuffer", ">id\n-" + std::string(10000, 'A') + "-C\n",
+     Format(DNA_Out_Format::NoLineBreaks, false), "-" + std::string(10000, 'A') + "-C"},
+    {"WidthZeroLetterRun", ">id\nAC1G\n", Format(0, false), "\nA\nC\n-\nG"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, WriterCases, ::testing::ValuesIn(WriteCaseTable),

@@ -25,6 +25,7 @@ struct NumberBatch {
 // overtake earlier ones. Fails on the batch starting at `failAt`.
 struct SquaringWorker {
     int failAt = -1;
+    long long total = 0;  // of every square this worker made; its own, unlocked
     void Process(NumberBatch& batch)
     {
         if (batch.first == failAt) throw std::runtime_error("batch " + std::to_string(failAt));
@@ -32,6 +33,7 @@ struct SquaringWorker {
         for (std::size_t i = 0; i < batch.squares.size(); ++i) {
             const int n = batch.first + static_cast<int>(i);
             batch.squares[i] = n * n;
+            total += n * n;
         }
     }
 };
@@ -74,6 +76,23 @@ TEST(OrderedBatchPool, ReturnsEveryBatchProcessedAndInSubmissionOrder)
         SCOPED_TRACE(std::to_string(workers) + " workers");
         const std::unique_ptr<Pool> pool = MakePool(workers);
         EXPECT_EQ(RunPool(*pool, 1000, 7), expected);
+    }
+}
+
+// What each worker kept for itself, read once every batch is back, adds up
+// to the work of all batches: the per-thread statistics of a run rely on it.
+TEST(OrderedBatchPool, WorkersStateAddsUpOnceEveryBatchIsBack)
+{
+    long long expected = 0;
+    for (int n = 0; n < 1000; ++n) expected += n * n;
+    for (std::size_t workers : {1u, 2u, 3u, 8u}) {
+        SCOPED_TRACE(std::to_string(workers) + " workers");
+        const std::unique_ptr<Pool> pool = MakePool(workers);
+        RunPool(*pool, 1000, 7);
+        ASSERT_EQ(pool->WorkerCount(), workers);
+        long long total = 0;
+        for (std::size_t w = 0; w < workers; ++w) total += pool->WorkerAt(w).total;
+        EXPECT_EQ(total, expected);
     }
 }
 

@@ -16,13 +16,20 @@ std::size_t SlotsFor(std::size_t threads) { return threads + 2; }
 
 std::unique_ptr<EvaluationPool> MakeEvaluationPool(std::size_t threads, const PrimerEnzymeParameters& parameters,
                                                    const RunItems& items, const EvaluationSettings& settings,
-                                                   SequenceMatcher::Engine engine)
+                                                   SequenceMatcher::Engine engine, const TallySettings& tally)
 {
     std::vector<std::unique_ptr<BatchEvaluator>> workers;
     workers.reserve(threads);
     for (std::size_t t = 0; t < threads; ++t)
-        workers.push_back(std::make_unique<BatchEvaluator>(parameters, items, settings, engine));
+        workers.push_back(std::make_unique<BatchEvaluator>(parameters, items, settings, engine, tally));
     return std::make_unique<EvaluationPool>(std::move(workers), SlotsFor(threads));
+}
+
+std::vector<SequenceTally*> WorkerTallies(EvaluationPool& pool)
+{
+    std::vector<SequenceTally*> tallies;
+    for (std::size_t w = 0; w < pool.WorkerCount(); ++w) tallies.push_back(&pool.WorkerAt(w).Tally());
+    return tallies;
 }
 
 std::size_t EvaluationThreads(std::int32_t requested)

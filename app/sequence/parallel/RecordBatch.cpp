@@ -1,7 +1,8 @@
 #include "app/sequence/parallel/RecordBatch.h"
 
-void RecordBatch::Clear()
+void RecordBatch::Clear(std::uint64_t firstOrdinal)
 {
+    firstOrdinal_ = firstOrdinal;
     entries_.clear();
     recordCount_ = 0;
     letters_ = 0;

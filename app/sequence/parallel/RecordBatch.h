@@ -13,6 +13,7 @@
 #include "nucleotide/RecordRejection.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,9 @@ public:
     static constexpr std::size_t MaxLetters = std::size_t(1) << 17;
     static constexpr std::size_t MaxEntries = 4 * MaxRecords;
 
-    void Clear();
+    // Empties the batch; its first record to evaluate will be the run's
+    // evaluated record number `firstOrdinal` (from 0).
+    void Clear(std::uint64_t firstOrdinal);
     bool Full() const
     {
         return recordCount_ >= MaxRecords || letters_ >= MaxLetters || entries_.size() >= MaxEntries;
@@ -53,6 +56,8 @@ public:
     const std::vector<BatchEntry>& Entries() const { return entries_; }
     std::size_t RecordCount() const { return recordCount_; }
     const NucDNA& Record(std::size_t i) const { return records_[i]; }
+    // Record i's place among the run's evaluated records.
+    std::uint64_t Ordinal(std::size_t i) const { return firstOrdinal_ + i; }
     SequenceResult& Result(std::size_t i) { return results_[i]; }
     const SequenceResult& Result(std::size_t i) const { return results_[i]; }
     bool Damaged() const { return !damage_.empty(); }
@@ -67,6 +72,7 @@ private:
     std::vector<SequenceResult> results_;
     std::size_t recordCount_ = 0;
     std::size_t letters_ = 0;
+    std::uint64_t firstOrdinal_ = 0;
     unsigned damagedRecord_ = 0;
     std::string damage_;
 };

@@ -6,11 +6,15 @@ analysis's parameter file.
     job_params.py merge PARAMS OUT RESULTS_DIR STATISTICS_FILE...
 
 Both drop the lines that name the inputs and the results directory, and
-write their own. A shard keeps every counting setting and drops the
+write their own. The files the parameter file names (dictionaries,
+taxonomy files, observed profiles) are taken relative to the parameter
+file's folder, as a user writes them, and written as absolute paths: the
+jobs run in the workflow's folder. A shard keeps every counting setting and drops the
 outputs (reports, sequence files) except the per-sequence table: it writes
 its statistics file only. The merge keeps the file as it is otherwise, so
 that its primers, enzymes and counting settings are those of the shards.
 """
+import os
 import re
 import sys
 
@@ -29,12 +33,31 @@ SHARD_DROPS = {"Primer_Output_File_Name", "Forward_Output_File_Name", "Forward_A
                "Observed_Size_Tolerance", "Profile_Matches_File_Name", "Profile_Summary_File_Name"}
 
 
+# Parameters whose value is a file, or a quoted list of files, to read.
+FILE_LINES = {"Forward_Primer_Dictionary", "Reverse_Primer_Dictionary", "Enzyme_Dictionary",
+              "Taxonomy_File_Names", "Observed_Profile_File_Names", "Observed_Calibration_File"}
+
+
+def anchored(line, folder):
+    """`line` with the relative file names of its value joined to `folder`."""
+    parts = re.match(r'(\s*(\S+)\s+)("[^"]*"|\S+)(.*)$', line)
+    if parts is None or parts.group(2) not in FILE_LINES:
+        return line
+    value = parts.group(3)
+    quoted_value = value.startswith('"')
+    names = value.strip('"').split()
+    names = [name if os.path.isabs(name) else os.path.normpath(os.path.join(folder, name)) for name in names]
+    joined = " ".join(names)
+    return parts.group(1) + (f'"{joined}"' if quoted_value else joined) + parts.group(4)
+
+
 def kept_lines(path, drops):
+    folder = os.path.dirname(os.path.abspath(path))
     with open(path, encoding="utf-8") as params:
         for line in params:
             name = re.match(r"\s*([^\s;]+)", line)
             if name is None or name.group(1) not in drops:
-                yield line.rstrip("\n") + "\n"
+                yield anchored(line.rstrip("\n"), folder) + "\n"
 
 
 def quoted(items):

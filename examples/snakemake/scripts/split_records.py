@@ -4,7 +4,9 @@ consecutive records, as even as can be, bytes kept as they are.
 
     split_records.py SHARDS OUT_PREFIX INPUT...
 
-writes OUT_PREFIX001.fasta ... in input order, and beside each shard
+writes OUT_PREFIX001.fasta.gz ... in input order, gzip-compressed at the
+fastest level (a shard is read once, and plain shards would take several
+times the disk of compressed inputs), and beside each shard
 OUT_PREFIX001.origin: one line per input it took records from, "input
 name<TAB>the input's record number of the shard's first record from
 it<TAB>records" (record numbers 1-based, as Quorin numbers them), for
@@ -39,7 +41,7 @@ def split(shards, prefix, paths):
     if total < shards:
         sys.exit(f"split_records.py: {shards} shards asked for, but the inputs hold {total} records")
     names = [f"{prefix}{i + 1:03d}" for i in range(shards)]
-    outputs = [open(name + ".fasta", "wb") for name in names]
+    outputs = [gzip.open(name + ".fasta.gz", "wb", compresslevel=1) for name in names]
     origins = [[] for _ in range(shards)]
     record = -1
     shard = 0

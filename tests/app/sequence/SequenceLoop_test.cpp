@@ -61,10 +61,12 @@ struct LoopRun {
         outputs.AcceptedFormat = RoutedSequenceFormat(true);
         outputs.RejectedFormat = RoutedSequenceFormat(true);
         SequenceEvaluator evaluator(RunItems{forward, reverse, enzymes}, EvaluationSettings(), matcher);
-        SequenceCommit commit(outputs, statistics);
-        SequenceLoop loop(evaluator, commit, SequenceReading(), transcript);
+        SequenceTally tally(TallySettings{forward.size(), reverse.size(), enzymes.size()});
+        SequenceCommit commit(outputs, reverse.size());
+        SequenceLoop loop(evaluator, tally, commit, SequenceReading(), transcript);
         const ConsoleCollector console;
         loop.ProcessFiles(files);
+        statistics = tally.Statistics();
         consoleText = console.Text();
         total = loop.RunningTotal();
     }

@@ -4,6 +4,7 @@
 #include "app/sequence/SequenceCommit.h"
 #include "app/sequence/SequenceEvaluator.h"
 #include "app/sequence/SequenceResult.h"
+#include "app/sequence/SequenceTally.h"
 #include "nucleotide/FastaReader.h"
 
 #include <gtest/gtest.h>
@@ -55,36 +56,76 @@ Evaluated EvaluateAll(const EvaluationBench& items, const std::string& fasta)
     return evaluated;
 }
 
-std::string CommitInOrder(const EvaluationBench& items, const Evaluated& evaluated,
-                          const std::vector<std::size_t>& order)
+// Counts evaluated[i] for every i of `order` into tally `split[i]`'s
+// (0 or 1) and adds the two tallies up, in the order `first`, then the
+// other; the statistics and taxon counts as text.
+std::string CountSplit(const EvaluationBench& items, const Evaluated& evaluated, const std::vector<std::size_t>& order,
+                       const std::vector<int>& split, int first)
 {
-    RunStatistics stats(items.Forward.size(), items.Reverse.size(), items.Enzymes.size());
-    SequenceOutputs outputs;
-    SequenceCommit commit(outputs, stats);
-    for (std::size_t i : order) commit.Commit(evaluated.records[i], evaluated.results[i]);
-    return Describe(stats);
+    TallySettings settings{items.Forward.size(), items.Reverse.size(), items.Enzymes.size()};
+    settings.CountTaxa = true;
+    settings.Rank = 2;
+    SequenceTally tallies[2] = {SequenceTally(settings), SequenceTally(settings)};
+    for (std::size_t i : order) tallies[split[i]].Count(evaluated.records[i], evaluated.results[i], i);
+    const TallySum sum = AddTallies({&tallies[first], &tallies[1 - first]});
+    std::ostringstream text;
+    text << Describe(sum.Statistics);
+    for (std::size_t t = 0; t < sum.Taxa.Names.size(); ++t) {
+        text << sum.Taxa.Names[t] << '=' << sum.Taxa.Sequences[t] << ':';
+        for (const auto& matched : sum.Taxa.PairMatched) text << matched[t] << ',';
+    }
+    for (const auto& end : sum.Taxa.Fragments)
+        for (const auto& entries : end)
+            for (const TaxonLengthCount& entry : entries) text << entry.Length << '/' << entry.Taxon << '/' << entry.Sequences << ' ';
+    text << sum.Lineages->Records() << ' ' << sum.Lineages->Unclassified();
+    for (const std::string& title : sum.Lineages->UnclassifiedExamples()) text << title;
+    return text.str();
 }
 
-// Statistics only add: threads that commit in whatever order they finish,
-// or shards merged later, count what one pass in input order counts.
-TEST(SequenceCommit, AnyOrderOfCommitsGivesTheSameStatistics)
+// Statistics only add: the evaluating threads count whichever records they
+// are given, in whatever order, and added up once they count what one pass
+// in input order counts; taxa keep the order of their first record in the
+// input and the unclassified examples are the input's first.
+TEST(SequenceTally, AnySplitAndOrderAddsUpToOnePass)
 {
     EvaluationBench items;
     items.Forward = {MakeForward("none", "GGGGGGGGGG"), MakeForward("8F", ForwardSite)};
     items.Reverse = {MakeReverse("R20", ReverseWritten), MakeReverse("short", "TTGTTACGAC")};
     items.Enzymes = {MakeEnzyme("HaeIII", "GG^CC"), MakeEnzyme("EcoRI", "G^AATTC")};
     const std::string worked = WorkedExample().Text();
-    const std::string fasta = Record(">a", worked) + Record(">b", std::string(worked).erase(200, 2)) +
-                              Record(">c", ReverseComplement(worked)) + Record(">d", Letters(300).Text()) +
-                              Record(">e", std::string(worked).erase(60, 150)) + Record(">f", worked);
+    const std::string fasta = Record(">a Bacteria;Firmicutes", worked) +
+                              Record(">b Bacteria;Chloroflexi", std::string(worked).erase(200, 2)) +
+                              Record(">c no lineage", ReverseComplement(worked)) +
+                              Record(">d Bacteria;Firmicutes", Letters(300).Text()) +
+                              Record(">e Bacteria;Aquificae", std::string(worked).erase(60, 150)) +
+                              Record(">f Bacteria", worked);
     const Evaluated evaluated = EvaluateAll(items, fasta);
     ASSERT_EQ(evaluated.results.size(), 6u);
 
     std::vector<std::size_t> order = {0, 1, 2, 3, 4, 5};
-    const std::string inInputOrder = CommitInOrder(items, evaluated, order);
-    EXPECT_NE(inInputOrder, CommitInOrder(items, Evaluated{}, {}));
+    const std::vector<int> oneTally(6, 0);
+    const std::string onePass = CountSplit(items, evaluated, order, oneTally, 0);
+    EXPECT_NE(onePass, CountSplit(items, Evaluated{}, {}, {}, 0));
+    EXPECT_NE(onePass.find("Firmicutes=2:"), std::string::npos) << onePass;
+    EXPECT_LT(onePass.find("Chloroflexi="), onePass.find("Unclassified="));
+    EXPECT_LT(onePass.find("Unclassified="), onePass.find("Aquificae="));
+    // Every split into two tallies, each given its records in input order
+    // as a worker is, added up in either order.
+    for (unsigned mask = 0; mask < 64; ++mask) {
+        std::vector<int> split(6);
+        for (std::size_t i = 0; i < 6; ++i) split[i] = (mask >> i) & 1;
+        for (int first : {0, 1}) EXPECT_EQ(CountSplit(items, evaluated, order, split, first), onePass) << mask;
+    }
+    // Without taxa the order of the counts is free: the statistics alone.
+    const auto statisticsInOrder = [&](const std::vector<std::size_t>& counted) {
+        SequenceTally tally(TallySettings{items.Forward.size(), items.Reverse.size(), items.Enzymes.size()});
+        for (std::size_t i : counted) tally.Count(evaluated.records[i], evaluated.results[i], i);
+        return Describe(tally.Statistics());
+    };
+    const std::string statistics = statisticsInOrder(order);
+    EXPECT_EQ(onePass.substr(0, statistics.size()), statistics);
     do {
-        EXPECT_EQ(CommitInOrder(items, evaluated, order), inInputOrder);
+        EXPECT_EQ(statisticsInOrder(order), statistics);
     } while (std::next_permutation(order.begin(), order.end()));
 }
 

@@ -68,6 +68,25 @@ std::string WithInvalidRecords(const std::string& genes)
     return text;
 }
 
+// The genes with the lineage cut from their titles, except every fifth
+// from the 70th on: the first lineages are met in the second batch.
+std::string WithoutLineages(const std::string& genes)
+{
+    std::string text;
+    int record = 0;
+    for (std::size_t at = 0; at < genes.size();) {
+        std::size_t next = genes.find("\n>", at);
+        next = next == std::string::npos ? genes.size() : next + 1;
+        std::string entry = genes.substr(at, next - at);
+        at = next;
+        ++record;
+        const std::size_t titleEnd = entry.find('\n');
+        if (record < 70 || record % 5 != 0) entry.erase(entry.find('\t'), titleEnd - entry.find('\t'));
+        text += entry;
+    }
+    return text;
+}
+
 const std::string AllReports =
     TextReportLines() +
     "Accepted_File_Name                  accepted.fasta\n"
@@ -144,6 +163,21 @@ const ThreadCase Cases[] = {
                 "Forward_Primers  \"27F 515F\"\nReverse_Primers  \"806R 1492R\"\n";
      },
      1},
+    // Taxa counted by the evaluating threads and added up after the loop:
+    // at the genus most titles give no lineage (the share is told, with the
+    // first two such titles of the input), the genera are first met in
+    // different batches, and the statistics file lists them in that order.
+    {"TaxaAndStatisticsFileAcrossBatches",
+     [](const TempDir& inputs) {
+         WriteFile(inputs.File("genera.fasta"), WithoutLineages(Repeated(DemoGenes(), 2)));
+         return "DNA_File_Names  ../genera.fasta\n" + Dictionaries() + AllReports +
+                "Forward_Primers  \"27F 515F\"\nReverse_Primers  \"806R 1492R\"\n"
+                "Taxonomy_Rank  6\n"
+                "Taxa_Coverage_File_Name  taxa_coverage.tsv\n"
+                "TRF_Taxa_File_Name  trf_taxa.tsv\n"
+                "Statistics_Output_File_Name  run.statistics\n";
+     },
+     0},
 };
 
 struct RunOutput {
@@ -217,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, ThreadCount, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<ThreadCase>& test) { return std::string(test.param.name); });
 
 // The cases above must be what they claim: more records than one batch, the
-// faults refused, the damage met.
+// faults refused, the damage met, the taxa counted with unclassified titles.
 TEST(ThreadCount, CasesHoldProgressDotsInvalidRecordsAndDamage)
 {
     TempDir inputs("threads-check");
@@ -228,6 +262,11 @@ TEST(ThreadCount, CasesHoldProgressDotsInvalidRecordsAndDamage)
     EXPECT_NE(cut.console.find("ERROR: DNA file ../cut.fasta.gz could not be read to its end (record "),
               std::string::npos)
         << cut.console;
+    TempDir taxaInputs("threads-check-taxa");
+    const RunOutput taxa = RunWithThreads(taxaInputs, Cases[4].prepare(taxaInputs), 1);
+    EXPECT_NE(taxa.console.find("Unclassified at Taxonomy_Rank 6: "), std::string::npos) << taxa.console;
+    EXPECT_NE(taxa.console.find(">7000004128189528\n"), std::string::npos) << "no example title";
+    EXPECT_EQ(taxa.files.count("run.statistics"), 1u);
 }
 
 }  // namespace
