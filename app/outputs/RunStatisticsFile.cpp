@@ -2,6 +2,7 @@
 
 #include "util/OutputCheck.h"
 #include "app/setup/CountingSettings.h"
+#include "app/setup/RunTaxonomy.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ void WriteRunStatisticsFile(const Run& run, const StatisticsHeader& header, cons
                     [&](std::ostream& out) {
                         StatisticsHeader recorded = header;
                         recorded.Settings = RecordedCountingSettings(header.Settings);
+                        recorded.CarriesTaxa = header.CarriesTaxa && RunTalliesTaxa(run.Parameters);
                         WriteStatistics(out, recorded, statistics, taxa);
                     });
 }

@@ -48,6 +48,11 @@ int RunMergedAnalysis(Run& run)
         TellConsoleAndTranscript(transcript, "\nReading statistics file: ", fileName, "... ");
         const ShardStatistics shard = ReadStatisticsFile(fileName);
         merge.Add(shard, fileName);
+        if (!shard.Header.CarriesTaxa && RunCountsTaxa(run.Parameters))
+            throw RunError("ERROR: Statistics file \"" + fileName +
+                           "\" carries no taxa (its run set Statistics_Taxa NO and asked for no taxa output); "
+                           "the taxa tables, the resolution report, observed profiles and the page's taxa need "
+                           "them. Merge files of shards run with Statistics_Taxa YES.");
         TellConsoleAndTranscript(transcript, "OK.\n", "Valid DNA sequences in file:          ",
                                  shard.Statistics.Sequences, "\n");
     }

@@ -208,6 +208,13 @@ void RegisterEnzymeSetParameters(TxtParamChain& chain, EnzymeSetParameters& p)
     chain.AddParam("Enzyme_Sets_Per_Pair", title, 14, 20, p.Enzyme_Sets_Per_Pair, Optional, nullptr);
 }
 
+// Whether a statistics file carries the taxa: a shard whose merge writes
+// no taxonomy output need not pay for counting them.
+void RegisterStatisticsTaxaParameters(TxtParamChain& chain, ScaleOutParameters& p)
+{
+    chain.AddParam("Statistics_Taxa", "Statistics taxa", 15, true, p.Statistics_Taxa, Optional, nullptr);
+}
+
 }  // namespace
 
 void RegisterRunParameters(TxtParamChain& chain, RunParameters& parameters)
@@ -226,4 +233,5 @@ void RegisterRunParameters(TxtParamChain& chain, RunParameters& parameters)
     RegisterObservedProfileParameters(chain, parameters.ObservedProfiles);
     RegisterInputLimitParameters(chain, parameters.InputLimits);
     RegisterEnzymeSetParameters(chain, parameters.EnzymeSets);
+    RegisterStatisticsTaxaParameters(chain, parameters.ScaleOut);
 }

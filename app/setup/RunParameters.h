@@ -108,6 +108,7 @@ struct PerformanceParameters {
 struct ScaleOutParameters {
     std::string Statistics_Output_File_Name;
     std::vector<std::string> Merge_Statistics_Files;  // non-empty: the run merges, reads no sequence
+    bool Statistics_Taxa = true;                      // the statistics file carries the taxa
 };
 
 // 11: Primer rules (Primer_3Prime_Exact is in RunParameters::Matching)

@@ -23,7 +23,7 @@ bool RunCountsTaxa(const RunParameters& p)
 // merge of shards can write every taxa output.
 bool RunTalliesTaxa(const RunParameters& p)
 {
-    return RunCountsTaxa(p) || !p.ScaleOut.Statistics_Output_File_Name.empty();
+    return RunCountsTaxa(p) || (!p.ScaleOut.Statistics_Output_File_Name.empty() && p.ScaleOut.Statistics_Taxa);
 }
 
 bool RunNeedsLineages(const RunParameters& p)

@@ -275,7 +275,7 @@ void WriteStatistics(std::ostream& out, const StatisticsHeader& header, const Ru
           {"reverse_uncut", statistics.ReverseUncut},
           {"forward_trf_lengths", LengthLists(statistics.ForwardFragmentHistos)},
           {"reverse_trf_lengths", LengthLists(statistics.ReverseFragmentHistos)}}},
-        {"taxa", Taxa(taxa)},
+        {"taxa", header.CarriesTaxa ? Taxa(taxa) : json(nullptr)},
     };
     out << document.dump() << '\n';
 }
@@ -290,7 +290,9 @@ ShardStatistics ReadStatistics(std::istream& in, const std::string& fileName)
         ShardStatistics shard;
         shard.Header = ReadHeader(document);
         shard.Statistics = ReadCounts(document, shard.Header.Items);
-        shard.Taxa = ReadTaxa(document.at("taxa"), shard.Statistics);
+        const Json& taxa = document.at("taxa");
+        shard.Header.CarriesTaxa = !taxa.is_null();
+        if (shard.Header.CarriesTaxa) shard.Taxa = ReadTaxa(taxa, shard.Statistics);
         CheckStatistics(shard, fileName);
         return shard;
     } catch (const Json::exception& error) {

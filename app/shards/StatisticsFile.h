@@ -12,7 +12,8 @@
 //   pair_enzymes  matches, forward_uncut, reverse_uncut,
 //              forward_trf_lengths, reverse_trf_lengths  by pair-enzyme index
 //   taxa       names, sequences, pair_matched (by pair, then taxon id),
-//              forward_trfs, reverse_trfs (by pair-enzyme index)
+//              forward_trfs, reverse_trfs (by pair-enzyme index); null when
+//              the run counted no taxa
 //
 // Histograms are flat arrays of (length, count) pairs, lengths ascending;
 // taxon T-RF counts flat (length, taxon id, sequences) triples, ordered by
@@ -58,6 +59,9 @@ struct StatisticsHeader {
     CountingSettings Settings;
     std::vector<InputFileRecords> Files;
     std::uint64_t MissingTaxonomyIds = 0;
+    // False for a run that counted no taxa (Statistics_Taxa NO): its file
+    // writes `"taxa": null`, and a merge that reports taxa refuses it.
+    bool CarriesTaxa = true;
 };
 
 struct ShardStatistics {

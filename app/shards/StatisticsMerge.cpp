@@ -56,6 +56,7 @@ StatisticsMerge::StatisticsMerge(StatisticsHeader run)
 {
     run_.Files.clear();
     run_.MissingTaxonomyIds = 0;
+    run_.CarriesTaxa = true;
     taxa_.PairMatched.resize(statistics_.nF * statistics_.nR);
     for (auto& end : taxa_.Fragments) end.resize(statistics_.nF * statistics_.nR * statistics_.nE);
 }
@@ -67,7 +68,12 @@ void StatisticsMerge::Add(const ShardStatistics& shard, const std::string& fileN
     run_.Files.insert(run_.Files.end(), shard.Header.Files.begin(), shard.Header.Files.end());
     run_.MissingTaxonomyIds += shard.Header.MissingTaxonomyIds;
     statistics_.Add(shard.Statistics);
-    AddTaxa(shard.Taxa);
+    if (shard.Header.CarriesTaxa) {
+        AddTaxa(shard.Taxa);
+    } else if (withoutTaxa_.empty()) {
+        withoutTaxa_ = fileName;
+        run_.CarriesTaxa = false;
+    }
 }
 
 std::uint32_t StatisticsMerge::TaxonId(const std::string& name)

@@ -25,6 +25,10 @@ public:
     // Every DNA file of every shard, in merge order.
     const std::vector<InputFileRecords>& Files() const { return run_.Files; }
     std::uint64_t MissingTaxonomyIds() const { return run_.MissingTaxonomyIds; }
+    // The first file that carries no taxa; empty when every one does. The
+    // merged taxa then count only some shards' sequences, and the header
+    // says the merge carries none.
+    const std::string& FirstFileWithoutTaxa() const { return withoutTaxa_; }
     const StatisticsHeader& Header() const { return run_; }
     const RunStatistics& Statistics() const { return statistics_; }
     // Taxon T-RF counts are ordered by length, then taxon id, as one run
@@ -41,6 +45,7 @@ private:
     RunStatistics statistics_;
     TaxonCounts taxa_;
     std::unordered_map<std::string, std::uint32_t> taxonIds_;
+    std::string withoutTaxa_;
 };
 
 // The text after `ERROR: Statistics file "<name>" was made with ...` when

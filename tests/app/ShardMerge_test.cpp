@@ -309,6 +309,51 @@ TEST(ShardMergeTree, MergesOfMergesWriteTheSameReports)
     EXPECT_THAT(listing, Not(HasSubstr("REQUIRED parameters that are NOT set")));
 }
 
+// Shards of a workflow whose merge writes no taxonomy output count no
+// taxa (Statistics_Taxa NO): their files say so, a merge without taxa
+// outputs writes the reports of one run, and a merge that asks for taxa
+// refuses such a file by name instead of writing taxa tables of some
+// shards' sequences only.
+TEST(ShardMergeTaxa, ShardsWithoutTaxaMergeUnlessTheMergeNeedsTaxa)
+{
+    TempDir dir("shards-taxa");
+    const std::string params = Dictionaries() + TextReportLines() + "Forward_Primers  \"27F 515F\"\nEnzymes  \"MspI HhaI\"\n";
+    const std::string shardParams = std::regex_replace(params, std::regex("\n[A-Za-z_]+_File_Name +[^ \n]+"), "");
+    const std::vector<std::string> shards = SplitByRecords(Records(DemoGenes()), 2);
+    std::vector<std::string> statistics;
+    for (std::size_t i = 0; i < shards.size(); ++i) {
+        const std::string name = "shard_" + std::to_string(i + 1);
+        WriteFile(dir.File(name + ".fasta"), shards[i]);
+        const RunOutput shard = RunIn(dir.File(name), shardParams + "DNA_File_Names  " + dir.File(name + ".fasta") +
+                                                          "\nStatistics_Output_File_Name  stats.json\n"
+                                                          "Statistics_Taxa  NO\n");
+        ASSERT_EQ(shard.exitStatus, 0) << shard.console;
+        EXPECT_THAT(shard.reports.at("stats.json"), HasSubstr("\"taxa\":null"));
+        statistics.push_back(dir.File(name + "/out/stats.json"));
+    }
+    WriteFile(dir.File("all.fasta"), shards[0] + shards[1]);
+    const RunOutput single = RunIn(dir.File("single"), params + "DNA_File_Names  " + dir.File("all.fasta") + "\n");
+    const RunOutput merged = RunIn(dir.File("merged"), params + "Merge_Statistics_Files  " + FileList(statistics) +
+                                                           "\nStatistics_Output_File_Name  stats.json\n");
+    ASSERT_EQ(merged.exitStatus, 0) << merged.console;
+    for (const auto& [name, content] : single.reports) EXPECT_TRUE(merged.reports.at(name) == content) << name;
+    EXPECT_THAT(merged.reports.at("stats.json"), HasSubstr("\"taxa\":null"));
+
+    // One shard with taxa, one without: the merge that asks for taxa stops
+    // at the file without, and writes no report.
+    const RunOutput withTaxa =
+        RunIn(dir.File("with_taxa"), shardParams + "DNA_File_Names  " + dir.File("shard_1.fasta") +
+                                         "\nStatistics_Output_File_Name  stats.json\n");
+    ASSERT_EQ(withTaxa.exitStatus, 0) << withTaxa.console;
+    EXPECT_THAT(withTaxa.reports.at("stats.json"), HasSubstr("\"taxa\":{"));
+    const RunOutput refused =
+        RunIn(dir.File("refused"), params + "Taxa_Coverage_File_Name  taxa_coverage.tsv\nMerge_Statistics_Files  " +
+                                       FileList({dir.File("with_taxa/out/stats.json"), statistics[1]}) + "\n");
+    EXPECT_NE(refused.exitStatus, 0);
+    EXPECT_THAT(refused.console, HasSubstr("ERROR: Statistics file \"" + statistics[1] + "\" carries no taxa"));
+    EXPECT_EQ(refused.reports.count("taxa_coverage.tsv"), 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Runs, ShardMerge, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<ShardCase>& test) { return std::string(test.param.name); });
 

@@ -5,10 +5,12 @@
 #            folder of its own, naming the dictionaries relative to itself
 #   cluster  Snakemake's generic cluster submission (`--cluster`), through
 #            a stand-in submit command that runs the job script at once
-#            and answers with a job id, as qsub or sbatch would
+#            and answers with a job id, as qsub or sbatch would; its
+#            parameter file names no output that needs taxa, so its shards
+#            count none and their statistics files say so
 # Each time every text report in results/merged/ is compared byte for byte
 # with the same report of one run over the demo's genes (the demo's
-# parameter file), and the page outside its run section. Both also write
+# parameter file), and the local run's page outside its run section. Both also write
 # the per-sequence table, which the workflow puts together from the
 # shards' tables.
 #
@@ -39,6 +41,8 @@ bash "${@: -1}" >>"$(dirname "$0")/submitted.log" 2>&1
 echo "job-$RANDOM"
 EOF
 cp -r "$work/snakemake" "$work/snakemake-cluster"
+sed -i -E '/^(Taxa_Coverage_File_Name|TRF_Taxa_File_Name|Resolution_Output_File_Name|Observed_|Profile_)/d' \
+  "$work/snakemake-cluster/quorin_params.txt"
 
 run_workflow() {
   local folder=$1; shift
@@ -61,10 +65,12 @@ fi
 
 single="$work/demo/demo_results"
 status=0
-reports=(primer_pairs.txt forward_TRFs_by_unique.txt forward_TRFs_by_matches.txt reverse_TRFs_by_unique.txt
-         reverse_TRFs_by_matches.txt forward_fragments_pivot.txt reverse_fragments_pivot.txt taxa_coverage.tsv
-         trf_taxa.tsv resolution.tsv profile_matches.tsv profile_summary.tsv)
+plain_reports=(primer_pairs.txt forward_TRFs_by_unique.txt forward_TRFs_by_matches.txt reverse_TRFs_by_unique.txt
+               reverse_TRFs_by_matches.txt forward_fragments_pivot.txt reverse_fragments_pivot.txt)
+taxa_reports=(taxa_coverage.tsv trf_taxa.tsv resolution.tsv profile_matches.tsv profile_summary.tsv)
 for merged in "$work/snakemake/results/merged" "$work/snakemake-cluster/results/merged"; do
+  reports=("${plain_reports[@]}")
+  [ "$merged" = "$work/snakemake/results/merged" ] && reports+=("${taxa_reports[@]}")
   if ! cmp -s <(zcat "$merged/sequences.tsv.gz") <(zcat "$single/sequences.tsv.gz"); then
     echo "FAILED: $merged: the shards' sequence tables put together differ from the single run's table"
     status=1
@@ -75,17 +81,23 @@ for merged in "$work/snakemake/results/merged" "$work/snakemake-cluster/results/
       status=1
     fi
   done
-  # The run section names the inputs, the merge's own settings and the run time.
-  without_run() { sed -e 's|<section id="run">.*</section>||' -e '/<section id="run">/,/<\/section>/d' "$1"; }
-  if ! cmp -s <(without_run "$merged/report.html") <(without_run "$single/report.html"); then
-    echo "FAILED: $merged/report.html differs from the single run's page outside its run section"
-    status=1
-  fi
+done
+# The run section names the inputs, the merge's own settings and the run time.
+without_run() { sed -e 's|<section id="run">.*</section>||' -e '/<section id="run">/,/<\/section>/d' "$1"; }
+if ! cmp -s <(without_run "$work/snakemake/results/merged/report.html") <(without_run "$single/report.html"); then
+  echo "FAILED: the merged report.html differs from the single run's page outside its run section"
+  status=1
+fi
+for shard in "$work/snakemake/results/shards/"*/statistics.json; do
+  grep -q '"taxa":{' "$shard" || { echo "FAILED: $shard carries no taxa, which the merge's reports need"; status=1; }
+done
+for shard in "$work/snakemake-cluster/results/shards/"*/statistics.json; do
+  grep -q '"taxa":null' "$shard" || { echo "FAILED: $shard counted taxa no output of the merge needs"; status=1; }
 done
 if ls "$work/snakemake/results/shards/"*.fasta >/dev/null 2>&1 || ! gzip -t "$work/snakemake/results/shards/"*.fasta.gz; then
   echo "FAILED: the shards are not gzip-compressed"
   status=1
 fi
 shards=$(ls "$work/snakemake/results/shards/"*/statistics.json | wc -l)
-[ "$status" -eq 0 ] && echo "The merges of $shards shards, run here and through the cluster submission, wrote the ${#reports[@]} reports, the page and the sequence table of the single run"
+[ "$status" -eq 0 ] && echo "The merges of $shards shards, run here and through the cluster submission (shards without taxa), wrote the reports, the page and the sequence table of the single run"
 exit "$status"

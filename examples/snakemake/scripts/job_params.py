@@ -9,7 +9,8 @@ Both drop the lines that name the inputs and the results directory, and
 write their own. The files the parameter file names (dictionaries,
 taxonomy files, observed profiles) are taken relative to the parameter
 file's folder, as a user writes them, and written as absolute paths: the
-jobs run in the workflow's folder. A shard keeps every counting setting and drops the
+jobs run in the workflow's folder. A shard counts taxa only when the merge
+writes an output that needs them. A shard keeps every counting setting and drops the
 outputs (reports, sequence files) except the per-sequence table: it writes
 its statistics file only. The merge keeps the file as it is otherwise, so
 that its primers, enzymes and counting settings are those of the shards.
@@ -20,7 +21,11 @@ import sys
 
 # Every job names these itself.
 JOB_LINES = {"DNA_File_Names", "Output_Directory_Root", "Output_Directory_Append_Date",
-             "Statistics_Output_File_Name", "Merge_Statistics_Files"}
+             "Statistics_Output_File_Name", "Merge_Statistics_Files", "Statistics_Taxa"}
+# The outputs of the merge that need the shards' taxa; with none named the
+# shards count no taxa (about half a shard's time).
+TAXA_OUTPUTS = {"Taxa_Coverage_File_Name", "TRF_Taxa_File_Name", "Resolution_Output_File_Name",
+                "Observed_Profile_File_Names"}
 # What only the merge writes or reads (the observed profiles are matched
 # against the merged counts), or what the shards would write to no use.
 SHARD_DROPS = {"Primer_Output_File_Name", "Forward_Output_File_Name", "Forward_Alt_Output_File_Name",
@@ -60,6 +65,26 @@ def kept_lines(path, drops):
                 yield anchored(line.rstrip("\n"), folder) + "\n"
 
 
+def named(path):
+    """The parameters `path` sets to a value other than empty."""
+    names = set()
+    with open(path, encoding="utf-8") as params:
+        for line in params:
+            parts = re.match(r'\s*([^\s;]+)\s+("[^"]*"|\S+)', line)
+            if parts is not None and parts.group(2).strip('"').strip():
+                names.add(parts.group(1))
+    return names
+
+
+def merge_needs_taxa(path):
+    """Whether the merge of the analysis of `path` writes an output that
+    needs taxa: as the program decides it, the page counts them only with
+    taxonomy files."""
+    names = named(path)
+    page_taxa = {"Html_Report_File_Name", "Taxonomy_File_Names"} <= names
+    return bool(names & TAXA_OUTPUTS) or page_taxa
+
+
 def quoted(items):
     return '"' + " ".join(items) + '"'
 
@@ -70,7 +95,8 @@ def main(mode, params, out, results, *rest):
     lines += [f"Output_Directory_Root  {results}\n", "Output_Directory_Append_Date  NO\n"]
     if mode == "shard":
         statistics, fasta = rest
-        lines += [f"DNA_File_Names  {fasta}\n", f"Statistics_Output_File_Name  {statistics}\n"]
+        lines += [f"DNA_File_Names  {fasta}\n", f"Statistics_Output_File_Name  {statistics}\n",
+                  f"Statistics_Taxa  {'YES' if merge_needs_taxa(params) else 'NO'}\n"]
     else:
         lines += [f"Merge_Statistics_Files  {quoted(rest)}\n"]
     with open(out, "w", encoding="utf-8") as job:
