@@ -45,10 +45,8 @@ std::string AsRna(std::string text)
     return text;
 }
 
-// The demo genes with faults a reader refuses, at places that fall into
-// different batches: a refused letter, a blank count past 32 bits, a
-// title without letters, and a record of blanks only.
-std::string WithInvalidRecords(const std::string& genes)
+// `genes` with each record (its 1-based ordinal given) changed by `edit`.
+std::string EditRecords(const std::string& genes, const std::function<void(std::string&, int)>& edit)
 {
     std::string text;
     int record = 0;
@@ -57,34 +55,34 @@ std::string WithInvalidRecords(const std::string& genes)
         next = next == std::string::npos ? genes.size() : next + 1;
         std::string entry = genes.substr(at, next - at);
         at = next;
-        ++record;
+        edit(entry, ++record);
+        text += entry;
+    }
+    return text;
+}
+
+// The demo genes with faults a reader refuses, at places that fall into
+// different batches: a refused letter, a blank count past 32 bits, a
+// title without letters, and a record of blanks only.
+std::string WithInvalidRecords(const std::string& genes)
+{
+    return EditRecords(genes, [](std::string& entry, int record) {
         const std::size_t firstLine = entry.find('\n') + 1;
         if (record % 97 == 0) entry.insert(firstLine + 10, "Z");
         if (record % 131 == 0) entry.insert(firstLine + 3, "99999999999");
         if (record % 151 == 0) entry += ">title only\n";
         if (record % 173 == 0) entry += ">blanks only\n----...~~\n";
-        text += entry;
-    }
-    return text;
+    });
 }
 
 // The genes with the lineage cut from their titles, except every fifth
 // from the 70th on: the first lineages are met in the second batch.
 std::string WithoutLineages(const std::string& genes)
 {
-    std::string text;
-    int record = 0;
-    for (std::size_t at = 0; at < genes.size();) {
-        std::size_t next = genes.find("\n>", at);
-        next = next == std::string::npos ? genes.size() : next + 1;
-        std::string entry = genes.substr(at, next - at);
-        at = next;
-        ++record;
+    return EditRecords(genes, [](std::string& entry, int record) {
         const std::size_t titleEnd = entry.find('\n');
         if (record < 70 || record % 5 != 0) entry.erase(entry.find('\t'), titleEnd - entry.find('\t'));
-        text += entry;
-    }
-    return text;
+    });
 }
 
 const std::string AllReports =
